@@ -24,7 +24,8 @@ function(scrapwall_layer name)
 endfunction()
 
 function(scrapwall_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+    -Wno-restrict)  # g++ 12 reports string concatenation falsely at -O3
 endfunction()
 
 # One test program per folder of tests/, registered with CTest by name.

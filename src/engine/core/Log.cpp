@@ -11,9 +11,12 @@ LogLevel minimumLevel = LogLevel::Info;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -31,9 +34,17 @@ void Log::Write(LogLevel level, std::string_view message) {
                  message.data());
 }
 
-int Log::ErrorCount() { return errorCount; }
-void Log::ResetErrorCount() { errorCount = 0; }
-void Log::SetSink(Sink newSink) { sink = std::move(newSink); }
-void Log::SetMinimumLevel(LogLevel level) { minimumLevel = level; }
+int Log::ErrorCount() {
+    return errorCount;
+}
+void Log::ResetErrorCount() {
+    errorCount = 0;
+}
+void Log::SetSink(Sink newSink) {
+    sink = std::move(newSink);
+}
+void Log::SetMinimumLevel(LogLevel level) {
+    minimumLevel = level;
+}
 
 }  // namespace engine
