@@ -2,7 +2,7 @@
 // canvas) on one sheet, with its name, so the set can be judged side by side. Nine-slice pictures
 // are shown a second time stretched by their borders, the way panels and buttons are drawn.
 //
-//   uisheet <assets/art> <out.png>
+//   uisheet <assets/art> <out.png> [folder...]   (all interface folders unless some are named)
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -79,9 +79,9 @@ SDL_Surface* NineSlice(SDL_Surface* source, const std::array<float, 4>& slice, i
     return out;
 }
 
-std::vector<Cell> LoadCells(const fs::path& art) {
+std::vector<Cell> LoadCells(const fs::path& art, const std::vector<std::string>& folders) {
     std::vector<Cell> cells;
-    for (const char* folder : kFolders) {
+    for (const auto& folder : folders) {
         if (!fs::exists(art / folder)) continue;
         std::vector<fs::path> files;
         for (const auto& entry : fs::recursive_directory_iterator(art / folder)) {
@@ -109,15 +109,17 @@ std::vector<Cell> LoadCells(const fs::path& art) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: uisheet <assets/art> <out.png>\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: uisheet <assets/art> <out.png> [folder...]\n");
         return 2;
     }
     try {
         if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
         TTF_Font* font = TTF_OpenFont(FindFont("Roboto:style=Bold").c_str(), 11);
         if (!font) throw std::runtime_error(TTF_GetError());
-        auto cells = LoadCells(argv[1]);
+        std::vector<std::string> folders(argv + 3, argv + argc);
+        if (folders.empty()) folders.assign(std::begin(kFolders), std::end(kFolders));
+        auto cells = LoadCells(argv[1], folders);
 
         // Shelf packing: left to right, a new row when the sheet is full.
         struct Placed {
