@@ -1,0 +1,157 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+
+#include <glm/geometric.hpp>
+
+#include <cstddef>
+
+#include "engine/core/Numbers.h"
+#include "engine/render/Display.h"
+
+namespace engine {
+
+// The vertex lists go to the driver as they stand.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, position) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+float ScaleOf(const glm::mat3x2& transform) {
+    return std::max(glm::length(transform[0]), glm::length(transform[1]));
+}
+
+Graphics::Graphics(Display& display, const std::filesystem::path& artFolder)
+    : display(display), atlas(display), sprites(atlas, artFolder) {}
+
+void Graphics::BeginFrame() {
+    const glm::vec2 size = display.DrawableSize();
+    camera.SetViewport(size);
+    canvas.SetViewport(size);
+    atlas.BeginFrame();
+    list.Clear();
+}
+
+const AtlasRegion& Graphics::RegionFor(SpriteId sprite, const glm::mat3x2& toScreen,
+                                       glm::vec2 size) {
+    const glm::vec2 own = sprites.Info(sprite).size;
+    // A stretched picture needs the density of its most stretched side.
+    const glm::vec2 stretch{own.x > 0 ? size.x / own.x : 1, own.y > 0 ? size.y / own.y : 1};
+    const float pixels =
+        std::max(glm::length(toScreen[0]) * stretch.x, glm::length(toScreen[1]) * stretch.y);
+    return sprites.Region(sprite, pixels);
+}
+
+void Graphics::DrawSprite(SpriteId sprite, const glm::mat3x2& toScreen, Color tint, int layer,
+                          float depth) {
+    const glm::vec2 size = sprites.Info(sprite).size;
+    DrawImage(sprite, {0, 0, size.x, size.y}, toScreen, tint, layer, depth);
+}
+
+void Graphics::DrawImage(SpriteId sprite, const Rect& rect, const glm::mat3x2& toScreen, Color tint,
+                         int layer, float depth) {
+    const AtlasRegion& region = RegionFor(sprite, toScreen, {rect.w, rect.h});
+    WriteQuad(list.AddQuads(region.page, layer, depth, 1), toScreen, rect, region.uv, tint);
+}
+
+void Graphics::DrawPanel(SpriteId sprite, const Rect& rect, const glm::mat3x2& toScreen, Color tint,
+                         int layer, float depth) {
+    const SpriteInfo& info = sprites.Info(sprite);
+    // Borders keep their size, so the picture is rasterised as drawn unstretched.
+    const AtlasRegion& region = RegionFor(sprite, toScreen, info.size);
+    Vertex* out = list.AddQuads(region.page, layer, depth, kMaxNineSliceQuads);
+    const int written = WriteNineSlice(out, toScreen, rect, info.size, info.slice, region.uv, tint);
+    list.TrimLast(kMaxNineSliceQuads - written);
+}
+
+void Graphics::DrawFilled(SpriteId sprite, const Rect& rect, const Fill& fill,
+                          const glm::mat3x2& toScreen, Color tint, int layer, float depth) {
+    const AtlasRegion& region = RegionFor(sprite, toScreen, {rect.w, rect.h});
+    Vertex* out = list.AddQuads(region.page, layer, depth, kMaxFillQuads);
+    const int written = WriteFill(out, toScreen, rect, fill, region.uv, tint);
+    list.TrimLast(kMaxFillQuads - written);
+}
+
+void Graphics::DrawLine(std::span<const glm::vec2> points, float width, bool closed,
+                        const glm::mat3x2& toScreen, Color color, int layer, float depth) {
+    const int count = PolylineQuadCount(points.size(), closed);
+    if (count == 0) return;
+    const AtlasRegion& white = atlas.White();
+    const glm::vec2 uv{(white.uv.u0 + white.uv.u1) * 0.5f, (white.uv.v0 + white.uv.v1) * 0.5f};
+    WritePolyline(list.AddQuads(white.page, layer, depth, count), toScreen, points, width, closed,
+                  uv, color);
+}
+
+void Graphics::DrawRect(const Rect& rect, const glm::mat3x2& toScreen, Color color, int layer,
+                        float depth) {
+    const AtlasRegion& white = atlas.White();
+    WriteQuad(list.AddQuads(white.page, layer, depth, 1), toScreen, rect, white.uv, color);
+}
+
+void Graphics::DrawParticles(const ParticleEmitter& emitter, const glm::mat3x2& worldToScreen,
+                             int layer, float depth) {
+    const auto particles = emitter.Particles();
+    if (particles.empty()) return;
+    const ParticleSettings& settings = emitter.Settings();
+    const float largest = std::max(settings.startSize, settings.endSize);
+    const SpriteId sprite = settings.sprite;
+    const AtlasRegion& region =
+        sprite ? sprites.Region(sprite, ScaleOf(worldToScreen) * largest /
+                                            std::max(sprites.Info(sprite).size.x, 1.0f))
+               : atlas.White();
+    Vertex* out = list.AddQuads(region.page, layer, depth, static_cast<int>(particles.size()));
+    const glm::vec2 axisX = worldToScreen[0], axisY = worldToScreen[1];
+    for (const Particle& particle : particles) {
+        const float life = ParticleEmitter::LifeFraction(particle);
+        const float half =
+            0.5f * (settings.startSize + (settings.endSize - settings.startSize) * life);
+        const Color color = Mix(settings.startColor, settings.endColor, life);
+        const glm::vec2 centre = worldToScreen[0] * particle.position.x +
+                                 worldToScreen[1] * particle.position.y + worldToScreen[2];
+        // World y is up, so the picture's top is +y.
+        const glm::vec2 right = axisX * half, up = axisY * half;
+        out[0] = {centre - right + up, color, {region.uv.u0, region.uv.v0}};
+        out[1] = {centre + right + up, color, {region.uv.u1, region.uv.v0}};
+        out[2] = {centre - right - up, color, {region.uv.u0, region.uv.v1}};
+        out[3] = {centre + right - up, color, {region.uv.u1, region.uv.v1}};
+        out += 4;
+    }
+}
+
+void Graphics::Finish() {
+    list.Finish();
+}
+
+void Graphics::Submit() {
+    SDL_Renderer* renderer = display.NativeRenderer();
+    const auto vertices = list.Vertices();
+    const auto indices = list.Indices();
+    const auto clips = list.Clips();
+    const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+    int clip = -2;
+    for (const DrawBatch& batch : list.Batches()) {
+        if (batch.clip != clip) {
+            clip = batch.clip;
+            if (clip < 0) {
+                SDL_RenderSetClipRect(renderer, nullptr);
+            } else {
+                const ClipRect& c = clips[static_cast<std::size_t>(clip)];
+                const SDL_Rect rect{SaturatingCast<int>(c.x), SaturatingCast<int>(c.y),
+                                    SaturatingCast<int>(c.w + 0.5f),
+                                    SaturatingCast<int>(c.h + 0.5f)};
+                SDL_RenderSetClipRect(renderer, &rect);
+            }
+        }
+        // An empty clip hides the batch; SDL would take it for no clip at all.
+        if (clip >= 0 && (clips[static_cast<std::size_t>(clip)].w < 0.5f ||
+                          clips[static_cast<std::size_t>(clip)].h < 0.5f)) {
+            continue;
+        }
+        SDL_RenderGeometry(renderer, atlas.Texture(batch.texture), sdlVertices,
+                           static_cast<int>(vertices.size()), indices.data() + batch.firstIndex,
+                           static_cast<int>(batch.indexCount));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace engine

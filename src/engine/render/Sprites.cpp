@@ -1,0 +1,225 @@
+#include "engine/render/Sprites.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+
+namespace engine {
+
+namespace {
+
+// A copy is reused while it is at most this much larger than needed; beyond it a sharper one is
+// made. Smaller copies are never stretched up.
+constexpr float kReuseRatio = 1.3f;
+// Pictures are never rasterised smaller than this many pixels on their long side.
+constexpr float kMinRasterPixels = 4;
+constexpr float kMaxRasterPixels = 4096;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',';
+}
+
+// The numbers of an attribute, separated by spaces or commas; units such as "px" are dropped.
+std::vector<float> Numbers(std::string_view text) {
+    std::vector<float> values;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && IsSpace(text[at])) ++at;
+        if (at >= text.size()) break;
+        float value = 0;
+        const auto [end, error] =
+            std::from_chars(text.data() + at, text.data() + text.size(), value);
+        if (error != std::errc()) return {};
+        values.push_back(value);
+        at = static_cast<std::size_t>(end - text.data());
+        while (at < text.size() && !IsSpace(text[at])) ++at;
+    }
+    return values;
+}
+
+// The value of one attribute of an element's opening tag, or nothing.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    std::size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        const bool starts = at > 0 && IsSpace(tag[at - 1]);
+        std::size_t after = at + name.size();
+        while (after < tag.size() && IsSpace(tag[after])) ++after;
+        if (starts && after < tag.size() && tag[after] == '=') {
+            ++after;
+            while (after < tag.size() && IsSpace(tag[after])) ++after;
+            if (after < tag.size() && (tag[after] == '"' || tag[after] == '\'')) {
+                const std::size_t close = tag.find(tag[after], after + 1);
+                if (close == std::string_view::npos) return std::nullopt;
+                return tag.substr(after + 1, close - after - 1);
+            }
+        }
+        at += name.size();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+}  // namespace
+
+std::optional<SvgRoot> ReadSvgRoot(std::string_view document) {
+    std::size_t start = document.find("<svg");
+    while (start != std::string_view::npos && start + 4 < document.size() &&
+           !IsSpace(document[start + 4]) && document[start + 4] != '>') {
+        start = document.find("<svg", start + 4);
+    }
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::size_t end = document.find('>', start);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = document.substr(start, end - start);
+
+    std::optional<glm::vec2> viewBox;
+    if (const auto box = Attribute(tag, "viewBox")) {
+        const auto values = Numbers(*box);
+        if (values.size() == 4 && values[2] > 0 && values[3] > 0) {
+            viewBox = glm::vec2{values[2], values[3]};
+        }
+    }
+    glm::vec2 size = viewBox.value_or(glm::vec2{0, 0});
+    const auto width = Attribute(tag, "width"), height = Attribute(tag, "height");
+    if (width && height && width->find('%') == std::string_view::npos &&
+        height->find('%') == std::string_view::npos) {
+        const auto w = Numbers(*width), h = Numbers(*height);
+        if (w.size() == 1 && h.size() == 1 && w[0] > 0 && h[0] > 0) size = {w[0], h[0]};
+    }
+    if (!(size.x > 0 && size.y > 0)) return std::nullopt;
+
+    SvgRoot root{size, {}};
+    if (const auto slice = Attribute(tag, "data-slice")) {
+        const auto values = Numbers(*slice);
+        if (values.size() == 4) {
+            // Borders are in user units; a document drawn larger than its viewBox scales them.
+            const glm::vec2 scale = viewBox ? size / *viewBox : glm::vec2{1, 1};
+            root.slice = {values[0] * scale.x, values[1] * scale.y, values[2] * scale.x,
+                          values[3] * scale.y};
+        }
+    }
+    return root;
+}
+
+SpriteLibrary::SpriteLibrary(Atlas& atlas, std::filesystem::path artFolder)
+    : atlas(atlas), folder(std::move(artFolder)) {
+    entries.emplace_back();  // id 0: none
+}
+
+SpriteId SpriteLibrary::Find(std::string_view name) {
+    const auto known = byName.find(std::string(name));
+    if (known != byName.end()) return known->second;
+    const auto id = static_cast<SpriteId>(entries.size());
+    Entry& entry = entries.emplace_back();
+    entry.info.name = name;
+    Load(entry);
+    byName.emplace(std::string(name), id);
+    return id;
+}
+
+void SpriteLibrary::Load(Entry& entry) {
+    const std::filesystem::path path = folder / (entry.info.name + ".svg");
+    auto source = ReadFile(path);
+    if (!source) {
+        Log::Warning("Missing picture {} ({})", entry.info.name, path.string());
+        entry.warned = true;
+        return;
+    }
+    const auto root = ReadSvgRoot(*source);
+    if (!root) {
+        Log::Warning("Broken picture {}: no usable <svg> size", entry.info.name);
+        entry.warned = true;
+        return;
+    }
+    entry.info.size = root->size;
+    entry.info.slice = root->slice;
+    entry.info.valid = true;
+    entry.source = std::move(*source);
+}
+
+const SpriteInfo& SpriteLibrary::Info(SpriteId sprite) const {
+    return entries[sprite < entries.size() ? sprite : 0].info;
+}
+
+const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
+    if (sprite == 0 || sprite >= entries.size()) return atlas.StandIn();
+    Entry& entry = entries[sprite];
+    if (!entry.info.valid) return atlas.StandIn();
+    if (entry.generation != atlas.Generation()) {
+        entry.variants.clear();
+        entry.generation = atlas.Generation();
+    }
+    const float longSide = std::max(entry.info.size.x, entry.info.size.y);
+    const float need =
+        std::clamp(pixelsPerUnit, kMinRasterPixels / longSide, kMaxRasterPixels / longSide);
+    const Variant* best = nullptr;
+    for (const Variant& variant : entry.variants) {
+        if (variant.pixelsPerUnit >= need * 0.999f && variant.pixelsPerUnit <= need * kReuseRatio &&
+            (!best || variant.pixelsPerUnit < best->pixelsPerUnit)) {
+            best = &variant;
+        }
+    }
+    if (best) return best->region;
+    const AtlasRegion* made = Rasterise(entry, need);
+    return made ? *made : atlas.StandIn();
+}
+
+const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
+    const int width =
+        std::max(1, SaturatingCast<int>(std::ceil(entry.info.size.x * pixelsPerUnit)));
+    const int height =
+        std::max(1, SaturatingCast<int>(std::ceil(entry.info.size.y * pixelsPerUnit)));
+    SDL_RWops* stream =
+        SDL_RWFromConstMem(entry.source.data(), static_cast<int>(entry.source.size()));
+    SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    SDL_Surface* rgba =
+        raster ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(raster);
+    if (!rgba) {
+        if (!entry.warned) Log::Warning("Broken picture {}: {}", entry.info.name, SDL_GetError());
+        entry.warned = true;
+        entry.info.valid = false;
+        return nullptr;
+    }
+    ++rasterCount;
+    const auto region = atlas.Add(rgba->pixels, rgba->pitch, rgba->w, rgba->h);
+    SDL_FreeSurface(rgba);
+    if (!region) return nullptr;
+    entry.variants.push_back({pixelsPerUnit, *region});
+    return &entry.variants.back().region;
+}
+
+void SpriteLibrary::Preload(std::string_view subfolder, float pixelsPerUnit) {
+    std::error_code error;
+    const std::filesystem::path root = folder / subfolder;
+    std::vector<std::string> names;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->path().extension() != ".svg") continue;
+        std::string name =
+            std::filesystem::relative(it->path(), folder).replace_extension().generic_string();
+        names.push_back(std::move(name));
+    }
+    if (error)
+        Log::Warning("Could not list the pictures in {}: {}", root.string(), error.message());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) Region(Find(name), pixelsPerUnit);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Geometry.h"
+
+namespace engine {
+
+/// A picture by its index in the library; 0 is none. Ids stay valid for the library's life.
+using SpriteId = std::uint32_t;
+
+/// What is known of a picture without drawing it, in its own SVG units (100 units are one world
+/// unit, or 100 px of the interface canvas).
+struct SpriteInfo {
+    std::string name;
+    glm::vec2 size{100, 100};
+    Borders slice;       // nine-slice borders from the root's data-slice, if any
+    bool valid = false;  // false: missing or broken, drawn as a magenta stand-in
+};
+
+/// The game's pictures, found by name under the art folder ("zombies/z1/head" is
+/// art/zombies/z1/head.svg). Each is rasterised for the size it is drawn at, on first use or
+/// ahead by folder, and packed into the atlas. A missing or broken file is logged once by name
+/// and drawn as a stand-in, never fatal.
+class SpriteLibrary {
+public:
+    SpriteLibrary(Atlas& atlas, std::filesystem::path artFolder);
+
+    /// The picture of that name, read (not yet rasterised) on first request.
+    SpriteId Find(std::string_view name);
+    const SpriteInfo& Info(SpriteId sprite) const;
+    /// Where the picture lies in the atlas when drawn at `pixelsPerUnit` screen pixels per SVG
+    /// unit; rasterises it when no copy near that size exists yet.
+    const AtlasRegion& Region(SpriteId sprite, float pixelsPerUnit);
+    /// Reads and rasterises every picture under a folder of the art folder ("ui"), for screens
+    /// that must not stall on first show.
+    void Preload(std::string_view folder, float pixelsPerUnit);
+    /// How many rasterisations ran, for tests and the frame statistics.
+    int RasterCount() const { return rasterCount; }
+
+private:
+    struct Variant {
+        float pixelsPerUnit;
+        AtlasRegion region;
+    };
+    struct Entry {
+        SpriteInfo info;
+        std::string source;  // the SVG text, kept for rasterising at other sizes
+        std::vector<Variant> variants;
+        std::uint32_t generation = 0;
+        bool warned = false;
+    };
+
+    void Load(Entry& entry);
+    const AtlasRegion* Rasterise(Entry& entry, float pixelsPerUnit);
+
+    Atlas& atlas;
+    std::filesystem::path folder;
+    std::vector<Entry> entries;
+    std::unordered_map<std::string, SpriteId> byName;
+    int rasterCount = 0;
+};
+
+/// The size that an SVG document declares (width and height, else its viewBox) and its
+/// data-slice borders, read from the root element; nothing when there is no usable root.
+struct SvgRoot {
+    glm::vec2 size;
+    Borders slice;
+};
+std::optional<SvgRoot> ReadSvgRoot(std::string_view document);
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "engine/render/Matrices.h"
+
+namespace {
+
+using engine::Color;
+using rendertest::RenderTest;
+using rendertest::Scaled;
+
+TEST_F(RenderTest, ABattleGoesOutInAFewDrawCalls) {
+    // 150 zombies of six parts from several pictures, 200 bullets, towers, range lines, smoke,
+    // and an interface on top: all in one atlas page, so the sort leaves few texture changes.
+    const std::array<const char*, 6> colours{
+        {"#9ccc65", "#8f5f3a", "#5b6b3f", "#d9d9d9", "#ee5a48", "#ffd23f"}};
+    std::array<engine::SpriteId, 6> parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        WriteArt("zombies/part" + std::to_string(i), Square(60, colours[i]));
+        parts[i] = graphics->Sprites().Find("zombies/part" + std::to_string(i));
+    }
+    WriteArt("ui/panel", Square(120, "#f7ecd2", " data-slice=\"30 30 30 30\""));
+    const engine::SpriteId panel = graphics->Sprites().Find("ui/panel");
+    const glm::mat3x2 world = graphics->camera.WorldToScreenMatrix();
+    engine::ParticleEmitter smoke({}, 3);
+    smoke.Burst(100);
+    for (int frame = 0; frame < 2; ++frame) {
+        graphics->BeginFrame();
+        for (int z = 0; z < 150; ++z) {
+            const glm::vec2 at{static_cast<float>(z % 15) - 7, static_cast<float>(z / 15) - 5};
+            for (std::size_t p = 0; p < parts.size(); ++p) {
+                graphics->DrawSprite(
+                    parts[p], engine::Compose(world, Scaled(0.01f, at + glm::vec2(0, 0.1f * p))),
+                    Color::White(), 0, at.y);
+            }
+        }
+        for (int b = 0; b < 200; ++b) {
+            graphics->DrawSprite(parts[5], engine::Compose(world, Scaled(0.002f, {b * 0.05f, 0})),
+                                 Color::White(), 1, 0);
+        }
+        const std::array<glm::vec2, 4> line{{{0, 0}, {3, 0}, {3, 3}, {0, 3}}};
+        for (int t = 0; t < 16; ++t)
+            graphics->DrawLine(line, 0.1f, true, world, Color::White(), -1, 0);
+        graphics->DrawParticles(smoke, world, 2, 0);
+        const glm::mat3x2 canvas = graphics->canvas.CanvasToScreenMatrix();
+        for (int i = 0; i < 20; ++i) {
+            graphics->DrawPanel(panel, {10, 10.0f + 90 * i, 300, 80}, canvas, Color::White(), 10,
+                                0);
+        }
+        graphics->Finish();
+        graphics->Submit();
+    }
+    const engine::FrameStats stats = graphics->Stats();
+    EXPECT_EQ(stats.quads, 900 + 200 + 64 + 100 + 180);
+    EXPECT_LE(stats.drawCalls, 2);
+    EXPECT_EQ(graphics->Pictures().PageCount(), 1);
+}
+
+TEST_F(RenderTest, ScreenshotsAreWrittenAndAFailedOneIsReported) {
+    graphics->DrawRect({0, 0, 100, 100}, graphics->canvas.CanvasToScreenMatrix(),
+                       Color::Rgb(0xee5a48), 0, 0);
+    graphics->Finish();
+    display->Clear(Color::Rgb(0x79b356));
+    graphics->Submit();
+    const auto file = art / "shot.png";
+    EXPECT_TRUE(display->SaveScreenshot(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    EXPECT_EQ(display->DrawableSize(), glm::ivec2(540, 960));
+    EXPECT_FLOAT_EQ(display->PixelDensity(), 1);
+
+    EXPECT_FALSE(display->SaveScreenshot((art / "no/such/folder/shot.png").string()));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("shot.png"), std::string::npos);
+    errors.clear();
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/Sprites.h"
+
+namespace {
+
+using rendertest::RenderTest;
+using rendertest::Scaled;
+
+TEST(SvgRoot, ReadsSizeAndSliceFromTheRootElement) {
+    struct Case {
+        const char* document;
+        glm::vec2 size;
+        engine::Borders slice;
+    };
+    const Case cases[] = {
+        {"<svg width=\"120\" height=\"80\" viewBox=\"0 0 120 80\" data-slice=\"10 20 30 40\">",
+         {120, 80},
+         {10, 20, 30, 40}},
+        // Only a viewBox; commas and a leading declaration are fine.
+        {"<?xml version=\"1.0\"?><!-- <svgs> --><svg viewBox='0,0,64,32'>", {64, 32}, {}},
+        // Drawn twice as large as its user units: the slice scales with it.
+        {"<svg width=\"200px\" height=\"100px\" viewBox=\"0 0 100 50\" data-slice=\"5 5 5 5\">",
+         {200, 100},
+         {10, 10, 10, 10}},
+        // Percent sizes mean nothing here: the viewBox decides.
+        {"<svg width=\"100%\" height=\"100%\" viewBox=\"0 0 30 40\">", {30, 40}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        const auto root = engine::ReadSvgRoot(c.document);
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->size, c.size);
+        EXPECT_FLOAT_EQ(root->slice.left, c.slice.left);
+        EXPECT_FLOAT_EQ(root->slice.top, c.slice.top);
+        EXPECT_FLOAT_EQ(root->slice.right, c.slice.right);
+        EXPECT_FLOAT_EQ(root->slice.bottom, c.slice.bottom);
+    }
+    for (const char* broken : {"", "<svg width=\"10\" height=\"", "<svg>", "<rect width=\"4\"/>",
+                               "<svg width=\"0\" height=\"10\">"}) {
+        EXPECT_FALSE(engine::ReadSvgRoot(broken)) << broken;
+    }
+}
+
+TEST_F(RenderTest, MissingAndBrokenPicturesWarnOnceAndDrawTheStandIn) {
+    WriteArt("ui/broken", "<svg width=\"10\" height=\"");
+    auto& sprites = graphics->Sprites();
+    const engine::SpriteId missing = sprites.Find("zombies/none");
+    const engine::SpriteId broken = sprites.Find("ui/broken");
+    EXPECT_EQ(sprites.Find("zombies/none"), missing);
+    EXPECT_FALSE(sprites.Info(missing).valid);
+    EXPECT_FALSE(sprites.Info(broken).valid);
+    for (int frame = 0; frame < 3; ++frame) {
+        graphics->DrawSprite(missing, Scaled(1), engine::Color::White(), 0, 0);
+        graphics->DrawSprite(broken, Scaled(2), engine::Color::White(), 0, 0);
+    }
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("zombies/none"), std::string::npos);
+    EXPECT_NE(warnings[1].find("ui/broken"), std::string::npos);
+    // The stand-in keeps a picture's usual size, one world unit.
+    EXPECT_EQ(sprites.Info(missing).size, glm::vec2(100, 100));
+    EXPECT_EQ(&sprites.Region(missing, 1), &graphics->Pictures().StandIn());
+    graphics->Finish();
+    EXPECT_EQ(graphics->Stats().quads, 6);
+}
+
+TEST_F(RenderTest, PicturesAreRasterisedForTheSizeTheyAreDrawnAt) {
+    WriteArt("ui/box", Square(100, "#5fc94b", " data-slice=\"20 20 20 20\""));
+    auto& sprites = graphics->Sprites();
+    const engine::SpriteId box = sprites.Find("ui/box");
+    EXPECT_TRUE(sprites.Info(box).valid);
+    EXPECT_FLOAT_EQ(sprites.Info(box).slice.left, 20);
+
+    const engine::AtlasRegion small = sprites.Region(box, 0.75f);
+    EXPECT_EQ(small.width, 75);
+    // A little smaller or larger than an existing copy reuses it or makes a sharper one; a copy is
+    // never stretched up.
+    EXPECT_EQ(sprites.Region(box, 0.7f).width, 75);
+    EXPECT_EQ(sprites.RasterCount(), 1);
+    EXPECT_EQ(sprites.Region(box, 1.5f).width, 150);
+    EXPECT_EQ(sprites.Region(box, 1.2f).width, 150);
+    EXPECT_EQ(sprites.RasterCount(), 2);
+    // Through a draw: a 2x transform with the picture stretched to twice its width needs 4x.
+    graphics->DrawImage(box, {0, 0, 200, 100}, Scaled(2), engine::Color::White(), 0, 0);
+    EXPECT_EQ(sprites.RasterCount(), 3);
+    EXPECT_EQ(sprites.Region(box, 4).width, 400);
+}
+
+TEST_F(RenderTest, PreloadRasterisesAWholeFolder) {
+    WriteArt("ui/a", Square(50, "#ff0000"));
+    WriteArt("ui/deep/b", Square(50, "#00ff00"));
+    WriteArt("icons/c", Square(50, "#0000ff"));
+    graphics->Sprites().Preload("ui", 1);
+    EXPECT_EQ(graphics->Sprites().RasterCount(), 2);
+    EXPECT_TRUE(graphics->Sprites().Info(graphics->Sprites().Find("ui/deep/b")).valid);
+    EXPECT_EQ(graphics->Sprites().RasterCount(), 2);
+    graphics->Sprites().Preload("nothing", 1);
+    EXPECT_EQ(warnings.size(), 1u);  // the missing folder, by name
+}
+
+}  // namespace
