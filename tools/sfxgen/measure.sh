@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Measures the committed sounds with sox and fails when one is silent, gets within 1 dB of full
+# scale, sits more than 2 dB away from the others of its group, when twenty battle sounds at once
+# would clip, or when a music loop jumps where its end meets its start.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+sounds=$root/assets/sounds
+music=$root/assets/music
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# Stats of a file: peak dB, loudest 50 ms RMS dB (the loudness the generator matches), whole RMS
+# dB, seconds. The loudness is computed here over 10 ms blocks: sox's own windowed figure is
+# unreliable on clips a few windows long.
+stats() {
+    local loud
+    loud=$(sox "$1" -t dat - remix - | awk '
+        /^;/ { next }
+        { block += $2 * $2; if (++n % 441 == 0) { b[k++] = block; block = 0 } }
+        END {
+            for (i = 0; i + 5 <= k; i++) {
+                s = b[i] + b[i + 1] + b[i + 2] + b[i + 3] + b[i + 4]; if (s > top) top = s }
+            if (top == 0) { for (i = 0; i < k; i++) top += b[i]; top += block; w = n } else w = 2205
+            printf "%.2f", (top > 0 ? 10 * log(top / w) / log(10) : -999) }')
+    sox "$1" -n stats 2>&1 | awk -v loud="$loud" '
+        /^Pk lev dB/ { peak = $4 } /^RMS lev dB/ { rms = $4 } /^Length s/ { len = $3 }
+        END { print peak, loud, rms, len }'
+}
+
+group_of() {
+    case $1 in
+        simpleInterfaceClicks* | popupMenu* | sideMenu* | selectItem*) echo interface ;;
+        popupVictory* | popupReward* | collect* | spend* | refillSound*) echo reward ;;
+        building* | tower* | defeatSound*) echo building ;;
+        cannon*) echo shot ;;
+        zombie* | callZombies*) echo zombie ;;
+        *) echo unknown ;;
+    esac
+}
+
+declare -A low high
+printf '%-30s %-9s %7s %8s %7s\n' clip group "peak dB" "loud dB" seconds
+for file in "$sounds"/*.ogg; do
+    name=$(basename "$file" .ogg)
+    group=$(group_of "$name")
+    read -r peak loud rms len < <(stats "$file")
+    printf '%-30s %-9s %7s %8s %7s\n' "$name" "$group" "$peak" "$loud" "$len"
+    [ "$group" = unknown ] && fail "$name belongs to no group"
+    awk -v p="$peak" 'BEGIN { exit !(p >= -1) }' && fail "$name peaks at $peak dBFS"
+    awk -v r="$rms" 'BEGIN { exit !(r < -60) }' && fail "$name is silent"
+    if [ -z "${low[$group]:-}" ] || awk -v a="$loud" -v b="${low[$group]}" 'BEGIN { exit !(a < b) }'; then
+        low[$group]=$loud
+    fi
+    if [ -z "${high[$group]:-}" ] || awk -v a="$loud" -v b="${high[$group]}" 'BEGIN { exit !(a > b) }'; then
+        high[$group]=$loud
+    fi
+done
+
+echo
+printf '%-10s %9s %9s %7s\n' group "quietest" "loudest" spread
+for group in "${!low[@]}"; do
+    spread=$(awk -v a="${low[$group]}" -v b="${high[$group]}" 'BEGIN { printf "%.2f", b - a }')
+    printf '%-10s %9s %9s %7s\n' "$group" "${low[$group]}" "${high[$group]}" "$spread"
+    awk -v s="$spread" 'BEGIN { exit !(s > 2) }' && fail "$group levels spread over $spread dB"
+done
+
+# Twenty shots, hits, trails and zombie sounds landing within a quarter of a second.
+echo
+pile=()
+mapfile -t battle < <(ls "$sounds"/cannon*.ogg "$sounds"/zombie*.ogg)
+for k in $(seq 0 19); do
+    pile+=(-v 1 "|sox ${battle[$((k * 7 % ${#battle[@]}))]} -p pad 0.0$((k * 125 / 10))")
+done
+read -r peak _ < <(sox -m "${pile[@]}" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
+echo "twenty battle sounds at once: peak $peak dBFS"
+awk -v p="$peak" 'BEGIN { exit !(p >= -1) }' && fail "twenty battle sounds at once clip"
+
+# The seam of a loop: the step from its last sample to its first, against the largest step
+# between neighbours in the 20 ms on either side.
+echo
+printf '%-8s %7s %8s %7s %8s %10s %10s\n' loop "peak dB" "RMS dB" seconds samples "seam step" "max step"
+for file in "$music"/*.ogg; do
+    name=$(basename "$file" .ogg)
+    read -r peak loud rms len < <(stats "$file")
+    samples=$(soxi -s "$file")
+    read -r seam widest < <(
+        { sox "$file" -t dat - trim -0.02; sox "$file" -t dat - trim 0 0.02; } | awk '
+            /^;/ { next }
+            { n++; for (c = 2; c <= NF; c++) { if (n > 1) {
+                  d = $c - last[c]; if (d < 0) d = -d
+                  if (n == seamAt) seam = d > seam ? d : seam; else widest = d > widest ? d : widest }
+              last[c] = $c } }
+            NR == 1 { seamAt = -1 }
+            END { print seam, widest }' seamAt="$(( $(sox "$file" -t dat - trim -0.02 | grep -vc '^;') + 1 ))")
+    printf '%-8s %7s %8s %7s %8s %10.5f %10.5f\n' "$name" "$peak" "$rms" "$len" "$samples" "$seam" "$widest"
+    awk -v p="$peak" 'BEGIN { exit !(p >= -1) }' && fail "$name peaks at $peak dBFS"
+    awk -v l="$len" 'BEGIN { exit !(l < 45) }' && fail "$name is shorter than 45 s"
+    awk -v s="$seam" -v w="$widest" 'BEGIN { exit !(s > w) }' && fail "$name clicks at its seam"
+done
+
+[ "$failed" = 0 ] && echo "all sounds pass"
+exit "$failed"
