@@ -1,0 +1,170 @@
+#include "platform/desktop/DesktopFiles.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/Folders.h"
+#include "platform/desktop/InstanceLock.h"
+#include "platform/desktop/ReplaceFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace {
+
+using platform::desktop::DesktopFiles;
+using platform::desktop::ReplaceFile;
+using testsupport::TempDir;
+
+std::string Contents(const std::filesystem::path& file) {
+    DesktopFiles files("", "");
+    std::string bytes;
+    EXPECT_TRUE(files.Read(file, bytes)) << file;
+    return bytes;
+}
+
+// Whatever became of a write, nothing but the target may be left in the folder.
+size_t EntriesIn(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                             std::filesystem::directory_iterator()));
+}
+
+TEST(ReplaceFile, WritesWholeFilesAndLeavesNothingBeside) {
+    TempDir dir;
+    const auto file = dir / "q5.dat";
+    ASSERT_TRUE(ReplaceFile(file, std::string("first\0binary", 12)));
+    EXPECT_EQ(Contents(file), std::string("first\0binary", 12));
+    ASSERT_TRUE(ReplaceFile(file, "second"));
+    EXPECT_EQ(Contents(file), "second");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+TEST(ReplaceFile, AFailedWriteKeepsTheOldFile) {
+    TempDir dir;
+    const auto file = dir / "q5.dat";
+    ASSERT_TRUE(ReplaceFile(file, "old save"));
+
+    // A disk that fills up half-way through the write, which even root cannot write past.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const platform::Status status = ReplaceFile(file, std::string(4096, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(status);
+    EXPECT_NE(status.Error().find(file.string()), std::string::npos) << status.Error();
+    EXPECT_EQ(Contents(file), "old save");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+// Makes a folder read-only for as long as it lives. Root writes past the mode bits, so for root
+// the folder is made immutable, where the file system allows that.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder(folder) {
+        ok = chmod(folder.c_str(), 0555) == 0;
+        if (ok && geteuid() == 0) ok = SetImmutable(true);
+    }
+    ~ReadOnlyFolder() {
+        if (geteuid() == 0) SetImmutable(false);
+        chmod(folder.c_str(), 0755);
+    }
+    bool Ok() const { return ok; }
+
+private:
+    bool SetImmutable(bool immutable) {
+        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        close(fd);
+        return done;
+    }
+
+    std::filesystem::path folder;
+    bool ok = false;
+};
+
+TEST(ReplaceFile, AReadOnlyFolderKeepsTheOldFile) {
+    TempDir dir;
+    const auto file = dir / "q5.dat";
+    ASSERT_TRUE(ReplaceFile(file, "old save"));
+    platform::Status status = platform::Status::Done();
+    {
+        ReadOnlyFolder readOnly(dir.Path());
+        if (!readOnly.Ok()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+        status = ReplaceFile(file, "new save");
+    }
+    EXPECT_FALSE(status);
+    EXPECT_EQ(Contents(file), "old save");
+    EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+TEST(DesktopFiles, FailuresAreReturnedNotThrown) {
+    TempDir dir;
+    DesktopFiles files(dir.Path(), dir.Path());
+    std::string bytes = "untouched";
+    EXPECT_FALSE(files.Read(dir / "missing.dat", bytes));
+    EXPECT_EQ(bytes, "untouched");
+    EXPECT_FALSE(files.Exists(dir / "missing.dat"));
+    EXPECT_FALSE(files.Write(dir / "no-such-folder" / "q5.dat", "x"));
+    EXPECT_FALSE(files.Exists(dir.Path()));  // a folder is not a file
+}
+
+TEST(DataFolder, FollowsTheBaseDirectoryRules) {
+    using platform::desktop::DefaultDataFolder;
+    EXPECT_EQ(DefaultDataFolder("/xdg", "/home/p"), "/xdg/scrapwall");
+    EXPECT_EQ(DefaultDataFolder("relative/xdg", "/home/p"), "/home/p/.local/share/scrapwall");
+    EXPECT_EQ(DefaultDataFolder("", "/home/p"), "/home/p/.local/share/scrapwall");
+    EXPECT_EQ(DefaultDataFolder(nullptr, "/home/p"), "/home/p/.local/share/scrapwall");
+}
+
+TEST(InstanceLock, OneCopyPerDataFolder) {
+    TempDir dir;
+    std::string error;
+    auto first = platform::desktop::InstanceLock::Acquire(dir.Path(), error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_FALSE(platform::desktop::InstanceLock::Acquire(dir.Path(), error));
+    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+    first.reset();
+    EXPECT_TRUE(platform::desktop::InstanceLock::Acquire(dir.Path(), error)) << error;
+}
+
+TEST(DesktopServices, ASecondCopyOnTheSameFolderIsRefused) {
+    TempDir dir;
+    platform::desktop::DesktopOptions options;
+    options.dataDir = (dir / "data").string();
+    options.backend = "";
+    std::string error;
+    auto first = platform::desktop::DesktopServices::Create(options, error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "data" / "cloud"));
+    EXPECT_TRUE(first->app.backendUrl.empty());
+
+    EXPECT_FALSE(platform::desktop::DesktopServices::Create(options, error));
+    EXPECT_NE(error.find("already running"), std::string::npos) << error;
+
+    options.dataDir = (dir / "other").string();
+    options.backend = "ftp://example.org/";
+    EXPECT_FALSE(platform::desktop::DesktopServices::Create(options, error));
+    EXPECT_NE(error.find("http or https"), std::string::npos) << error;
+
+    options.backend = "https://example.org/api";
+    auto other = platform::desktop::DesktopServices::Create(options, error);
+    ASSERT_TRUE(other) << error;
+    EXPECT_EQ(other->app.backendUrl, "https://example.org/api/");
+}
+
+}  // namespace
