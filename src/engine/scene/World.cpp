@@ -40,7 +40,10 @@ void World::Reset() {
     instance.reset();
 }
 
-World::World() : persistent(std::make_unique<Scene>("Persistent")) {}
+World::World() : persistent(std::make_unique<Scene>("Persistent")) {
+    static std::uint64_t made = 0;
+    generation = ++made;
+}
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
     sceneBuilders[name] = std::move(builder);

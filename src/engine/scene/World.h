@@ -2,6 +2,7 @@
 
 #include "engine/scene/RoutineScheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,8 @@ public:
     void Frame(double realSeconds);
 
     RoutineScheduler& routines() { return scheduler; }
+    /// Counts worlds made so far, so that per-world state elsewhere can tell a fresh world.
+    std::uint64_t Generation() const { return generation; }
 
     /// Objects made inside a build get their components created when the outermost build ends.
     class BuildScope {
@@ -99,6 +102,7 @@ private:
     std::vector<Component*> updaters, lateUpdaters, startQueue;
     std::vector<Object*> destroyQueue;
     std::vector<Component*> built;
+    std::uint64_t generation;
     int buildDepth = 0;
     bool inFrame = false;
 };

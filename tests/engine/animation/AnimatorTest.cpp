@@ -1,0 +1,109 @@
+#include "engine/animation/Animator.h"
+
+#include "../scene/WorldFixture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Animator;
+using engine::Controller;
+using engine::Object;
+
+// A door: closed by default; "Open" swings it open (firing "Opened" at the end), "Close" (a
+// bool) sends it through a closing clip whose end event hides it, as popups do.
+const char* kDoor = R"({
+  "parts": [{"name": "leaf"}],
+  "clips": {
+    "idle": {"length": 1, "loop": true, "events": [[0.5, "Tick"]]},
+    "open": {"length": 0.25, "tracks": [{"part": "leaf", "property": "rotation", "keys": [[0, 0], [0.25, 90]]}],
+             "events": [[0.25, "Opened"]]},
+    "close": {"length": 0.15, "events": [[0.15, "Hide"]]}
+  },
+  "parameters": {"Open": "trigger", "Close": "bool", "Speed": "float"},
+  "states": {"idle": {"clip": "idle"}, "open": {"clip": "open", "next": "idle"},
+             "close": {"clip": "close"}},
+  "default": "idle",
+  "transitions": [{"from": "idle", "to": "open", "when": ["Open"]},
+                  {"from": "*", "to": "close", "when": ["Close"]}]
+})";
+
+class Door : public engine::Component {
+public:
+    std::vector<std::string> heard;
+    void OnAnimationEvent(std::string_view name) override {
+        heard.emplace_back(name);
+        if (name == "Hide") object().SetActive(false);
+    }
+};
+
+class AnimatorTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::World::BuildScope build;
+        Object& root = scene().CreateObject("door");
+        scene().CreateObject("leaf", &root);
+        door = &root.AddComponent<Door>();
+        animator = &root.AddComponent<Animator>();
+        animator->SetController(
+            std::make_shared<const Controller>(Controller::Parse("door", kDoor)));
+    }
+    Object& leaf() { return *door->object().Find("leaf"); }
+
+    Door* door = nullptr;
+    Animator* animator = nullptr;
+};
+
+TEST_F(AnimatorTest, TriggersAreConsumedAndClipsMoveTheirParts) {
+    Step();
+    animator->SetTrigger("Open");
+    Step();
+    EXPECT_EQ(animator->currentState(), "open");
+    EXPECT_GT(leaf().localRotation(), 0);
+    Step(30);
+    EXPECT_EQ(animator->currentState(), "idle");
+    EXPECT_FLOAT_EQ(leaf().localRotation(), 0);  // back at rest outside the clip
+    EXPECT_NE(std::find(door->heard.begin(), door->heard.end(), "Opened"), door->heard.end());
+}
+
+TEST_F(AnimatorTest, NoEventIsSkippedInALongStep) {
+    Step();
+    animator->SetTrigger("Open");
+    door->heard.clear();
+    Step(1, 0.3);  // passes the whole open clip and the first "Tick" of idle is not yet due
+    EXPECT_EQ(door->heard, (std::vector<std::string>{"Opened"}));
+    door->heard.clear();
+    animator->Advance(3.0f);  // three passes of the looping idle clip
+    EXPECT_EQ(door->heard, (std::vector<std::string>{"Tick", "Tick", "Tick"}));
+}
+
+TEST_F(AnimatorTest, ACloseEventCanDeactivateItsOwnObject) {
+    Step();
+    animator->SetBool("Close", true);
+    Step(1, 0.3);
+    EXPECT_FALSE(door->object().activeSelf());
+    // Deactivation reset the state and the parameters, so it opens normally next time.
+    door->object().SetActive(true);
+    EXPECT_FALSE(animator->GetBool("Close"));
+    EXPECT_EQ(animator->currentState(), "idle");
+}
+
+TEST_F(AnimatorTest, AnInactiveAnimatorIgnoresParameters) {
+    door->object().SetActive(false);
+    animator->SetBool("Close", true);
+    animator->SetTrigger("Open");
+    door->object().SetActive(true);
+    Step(5);
+    EXPECT_EQ(animator->currentState(), "idle");
+}
+
+TEST_F(AnimatorTest, BrokenRigsAreRefusedWithAReason) {
+    EXPECT_THROW(Controller::Parse("bad", "{"), std::runtime_error);
+    EXPECT_THROW(Controller::Parse("bad", R"({"states": {"a": {"clip": "missing"}}})"),
+                 std::runtime_error);
+    EXPECT_THROW(Controller::Parse("bad", R"({"clips": {"c": {"length": 0}}, "states": {}})"),
+                 std::runtime_error);
+}
+
+}  // namespace
+}  // namespace enginetest
