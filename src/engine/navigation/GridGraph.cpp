@@ -1,5 +1,6 @@
 #include "engine/navigation/GridGraph.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 
 #include <glm/common.hpp>
@@ -10,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+// Far beyond any level; a grid this large is bad data, not a level.
+constexpr long long kMaxNodes = 1ll << 22;
 
 // How far inside its square a node's nearest point is kept, as a share of the node's side, so
 // that the point never reads as lying in the neighbouring node.
@@ -47,7 +51,12 @@ void GridGraph::CellBox::Add(int x, int y) {
 
 void GridGraph::Configure(const GridGraphSettings& newSettings, WalkabilityCheck newCheck) {
     settings = newSettings;
-    if (!(settings.nodeSize > 0.0f) || settings.width <= 0 || settings.depth <= 0) {
+    const long long nodes = static_cast<long long>(settings.width) * settings.depth;
+    if (!(settings.nodeSize > 0.0f) || !std::isfinite(settings.origin.x) ||
+        !std::isfinite(settings.origin.y) || settings.width <= 0 || settings.depth <= 0 ||
+        nodes > kMaxNodes) {
+        Log::Error("Path-finding grid of {} by {} nodes of {} refused", settings.width,
+                   settings.depth, settings.nodeSize);
         settings.width = settings.depth = 0;
     }
     check = std::move(newCheck);

@@ -103,6 +103,11 @@ void NavWorld::QueueRequests(float dt) {
 }
 
 bool NavWorld::BeginNextSearch() {
+    if (queueHead >= 64 && queueHead * 2 >= queue.size()) {
+        // Drop the served front, so a queue that never runs dry does not grow without end.
+        queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(queueHead));
+        queueHead = 0;
+    }
     while (queueHead < queue.size()) {
         const NavAgentHandle handle = queue[queueHead++];
         NavAgent* agent = Agent(handle);

@@ -16,7 +16,11 @@ void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t entry) {
 
 }  // namespace
 
-UniformGrid::UniformGrid(float size) : cellSize(size > 0.0f ? size : 1.0f) {}
+UniformGrid::UniformGrid(float size) : cellSize(size > 0.0f && std::isfinite(size) ? size : 1.0f) {
+    // Room for a few entries in every bucket up front, so that colliders wandering into buckets
+    // they never visited rarely allocate.
+    for (auto& bucket : buckets) bucket.reserve(kReservedPerBucket);
+}
 
 int UniformGrid::CellOf(float coordinate) const {
     return SaturatingCast<int>(std::floor(coordinate / cellSize));

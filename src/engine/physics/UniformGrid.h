@@ -50,6 +50,7 @@ private:
     static constexpr std::size_t kBucketCount = 4096;
     // An entry spanning more cells than this is cheaper to test on every query.
     static constexpr long kMaxCellsPerEntry = 64;
+    static constexpr std::size_t kReservedPerBucket = 8;
 
     static std::size_t Bucket(int x, int y);
     int CellOf(float coordinate) const;

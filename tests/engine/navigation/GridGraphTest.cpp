@@ -1,5 +1,7 @@
 #include "NavTestWorld.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -140,6 +142,27 @@ TEST(GridGraph, BoundedUpdateOpensAndClosesAGapAndRenumbersAreas) {
     world.nav.Step(1.0f / 60.0f);
     EXPECT_EQ(graph.AreaCount(), 1);
     EXPECT_EQ(graph.Area(graph.NodeAt({15, 5})), 1u);
+}
+
+TEST(GridGraph, RefusesGridsThatAreBadDataAndStaysSafeToAsk) {
+    const GridGraphSettings bad[] = {
+        {{0, 0}, 100000, 100000, 0.5f},
+        {{0, 0}, 10, 10, 0.0f},
+        {{0, 0}, -4, 10, 0.5f},
+        GridGraphSettings::Covering({{0, 0}, {10, 10}}, -1.0f),
+    };
+    for (const GridGraphSettings& settings : bad) {
+        Log::ResetErrorCount();
+        GridGraph graph;
+        graph.Configure(settings, [](glm::vec2, float) { return true; });
+        graph.Scan();
+        EXPECT_FALSE(graph.IsConfigured());
+        EXPECT_EQ(Log::ErrorCount(), 1);
+        EXPECT_FALSE(graph.Nearest({1, 1}).Found());
+        EXPECT_EQ(graph.NodeAt({1, 1}), kNoNode);
+        EXPECT_FALSE(graph.LineOfSight({1, 1}, {2, 2}));
+    }
+    Log::ResetErrorCount();
 }
 
 }  // namespace
