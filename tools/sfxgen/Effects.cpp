@@ -16,10 +16,6 @@ const Group kBuilding{"building", -21};
 const Group kShot{"shot", -23};
 const Group kZombie{"zombie", -23};
 
-Samples Silence(float seconds) {
-    return Samples(SamplesFor(seconds));
-}
-
 float Semitones(float steps) {
     return std::pow(2.0f, steps / 12);
 }
@@ -33,7 +29,7 @@ float Pick(const std::array<float, N>& values, int variant) {
 // --- Interface: short, light, mid-high; wood and air.
 
 Samples SimpleClick(Rng& rng, int variant) {
-    Samples out = Silence(0.08f);
+    Samples out;
     float pitch = Pick<3>({1400, 1570, 1250}, variant);
     Add(out,
         Bell{.frequency = pitch, .material = Material::Wood, .decay = 0.018f, .length = 0.08f});
@@ -49,7 +45,7 @@ Samples SimpleClick(Rng& rng, int variant) {
 }
 
 Samples PopupOpen(Rng& rng, int) {
-    Samples out = Silence(0.34f);
+    Samples out;
     Add(out,
         Noise{.length = 0.3f,
               .from = 500,
@@ -74,7 +70,7 @@ Samples PopupOpen(Rng& rng, int) {
 }
 
 Samples PopupClose(Rng& rng, int) {
-    Samples out = Silence(0.28f);
+    Samples out;
     Add(out,
         Noise{.length = 0.2f,
               .from = 2800,
@@ -103,7 +99,7 @@ Samples PopupClose(Rng& rng, int) {
 
 // The side panel slides: a two-note marimba step over a soft swish, up to open, down to close.
 Samples SideSlide(Rng& rng, bool opening) {
-    Samples out = Silence(0.32f);
+    Samples out;
     float low = 523;
     float high = 784;
     Add(out,
@@ -138,7 +134,7 @@ Samples SideMenuClose(Rng& rng, int) {
 }
 
 Samples SelectItem(Rng&, int) {
-    Samples out = Silence(0.55f);
+    Samples out;
     Add(out, Tone{.length = 0.3f,
                   .from = 784,
                   .wave = Wave::Triangle,
@@ -154,7 +150,7 @@ Samples SelectItem(Rng&, int) {
 // --- Rewards and money: bells, coins, glass; bright and rising when gained, falling when spent.
 
 Samples PopupVictory(Rng& rng, int) {
-    Samples out = Silence(1.9f);
+    Samples out;
     constexpr std::array<float, 3> kRun{523.3f, 659.3f, 784.0f};
     for (size_t i = 0; i < kRun.size(); ++i) {
         Add(out, Tone{.start = 0.12f * static_cast<float>(i),
@@ -208,7 +204,7 @@ Samples PopupVictory(Rng& rng, int) {
 }
 
 Samples PopupReward(Rng& rng, int) {
-    Samples out = Silence(1.3f);
+    Samples out;
     constexpr std::array<float, 5> kArpeggio{784.0f, 987.8f, 1174.7f, 1568.0f, 1975.5f};
     for (size_t i = 0; i < kArpeggio.size(); ++i) {
         Add(out, Bell{.start = 0.06f * static_cast<float>(i),
@@ -238,7 +234,7 @@ Samples PopupReward(Rng& rng, int) {
 }
 
 Samples CollectCoins(Rng&, int variant) {
-    Samples out = Silence(0.36f);
+    Samples out;
     float shift = Semitones(Pick<3>({0, 2, -2}, variant));
     float gap = Pick<3>({0.07f, 0.06f, 0.08f}, variant);
     Add(out, Tone{.length = gap + 0.005f,
@@ -267,7 +263,7 @@ Samples CollectCoins(Rng&, int variant) {
 }
 
 Samples CollectGems(Rng&, int) {
-    Samples out = Silence(0.8f);
+    Samples out;
     constexpr std::array<float, 3> kSparkle{2093.0f, 2637.0f, 3136.0f};
     for (size_t i = 0; i < kSparkle.size(); ++i) {
         Add(out, Bell{.start = 0.045f * static_cast<float>(i),
@@ -289,7 +285,7 @@ Samples CollectGems(Rng&, int) {
 }
 
 Samples CollectCoinsMap(Rng& rng, int) {
-    Samples out = Silence(0.85f);
+    Samples out;
     constexpr std::array<float, 4> kCoins{2637.0f, 2960.0f, 3136.0f, 3520.0f};
     for (int i = 0; i < 8; ++i) {
         float start = 0.06f * static_cast<float>(i) + rng.Range(0, 0.03f);
@@ -307,7 +303,7 @@ Samples CollectCoinsMap(Rng& rng, int) {
 }
 
 Samples SpendCoins(Rng& rng, int) {
-    Samples out = Silence(0.5f);
+    Samples out;
     Add(out, Bell{.frequency = 220,
                   .material = Material::Wood,
                   .decay = 0.04f,
@@ -334,7 +330,7 @@ Samples SpendCoins(Rng& rng, int) {
 }
 
 Samples SpendGems(Rng& rng, int) {
-    Samples out = Silence(0.65f);
+    Samples out;
     Add(out, Tone{.length = 0.38f,
                   .from = 2600,
                   .to = 700,
@@ -366,7 +362,7 @@ Samples SpendGems(Rng& rng, int) {
 }
 
 Samples Refill(Rng& rng, int) {
-    Samples out = Silence(0.8f);
+    Samples out;
     Add(out, Tone{.length = 0.6f,
                   .from = 300,
                   .to = 1200,
@@ -387,7 +383,7 @@ Samples Refill(Rng& rng, int) {
 // --- Towers and buildings: wood, metal and thuds; weight in the low end.
 
 Samples BuildingComplete(Rng& rng, int variant) {
-    Samples out = Silence(1.0f);
+    Samples out;
     float shift = Semitones(Pick<2>({0, 5}, variant));
     constexpr std::array<float, 4> kChord{261.6f, 329.6f, 392.0f, 523.3f};
     for (size_t i = 0; i < kChord.size(); ++i) {
@@ -409,7 +405,7 @@ Samples BuildingComplete(Rng& rng, int variant) {
 }
 
 Samples BuildingDestroy(Rng& rng, int) {
-    Samples out = Silence(1.4f);
+    Samples out;
     Add(out,
         Noise{.length = 1.3f,
               .pass = Pass::Low,
@@ -448,7 +444,7 @@ Samples BuildingDestroy(Rng& rng, int) {
 }
 
 Samples BuildingPickup(Rng& rng, int) {
-    Samples out = Silence(0.15f);
+    Samples out;
     Add(out, Tone{.length = 0.13f,
                   .from = 330,
                   .to = 660,
@@ -476,7 +472,7 @@ Samples BuildingPickup(Rng& rng, int) {
 }
 
 Samples BuildingPlace(Rng& rng, int) {
-    Samples out = Silence(0.22f);
+    Samples out;
     Add(out, Tone{.length = 0.2f,
                   .from = 180,
                   .to = 70,
@@ -503,7 +499,7 @@ Samples BuildingPlace(Rng& rng, int) {
 }
 
 Samples BuildingUpgrade(Rng& rng, int) {
-    Samples out = Silence(1.1f);
+    Samples out;
     Add(out,
         Noise{.length = 0.36f,
               .from = 400,
@@ -553,7 +549,7 @@ Samples BuildingUpgrade(Rng& rng, int) {
 }
 
 Samples TowerBuildStart(Rng& rng, int variant) {
-    Samples out = Silence(0.5f);
+    Samples out;
     float spacing = Pick<2>({0.04f, 0.052f}, variant);
     float pitch = Pick<2>({1800, 1500}, variant);
     for (float time = 0.0f; time < 0.4f; time += spacing) {
@@ -585,7 +581,7 @@ Samples TowerBuildStart(Rng& rng, int variant) {
 }
 
 Samples TowerBuildFinished(Rng& rng, int variant) {
-    Samples out = Silence(0.85f);
+    Samples out;
     float pitch = Pick<2>({880, 784}, variant);
     Add(out,
         Noise{.length = 0.05f,
@@ -607,7 +603,7 @@ Samples TowerBuildFinished(Rng& rng, int variant) {
 }
 
 Samples Defeat(Rng& rng, int) {
-    Samples out = Silence(2.3f);
+    Samples out;
     // Four falling "wah"s, the last one long and shaking.
     constexpr std::array<float, 4> kFall{196.0f, 185.0f, 174.6f, 164.8f};
     for (size_t i = 0; i < kFall.size(); ++i) {
@@ -641,7 +637,7 @@ Samples Defeat(Rng& rng, int) {
 // --- Shots: booms, whistles and impacts; noise bursts over falling low tones.
 
 Samples CannonShot(Rng& rng, int variant) {
-    Samples out = Silence(0.45f);
+    Samples out;
     float pitch = Pick<3>({1, 0.9f, 1.12f}, variant);
     Add(out, Tone{.length = 0.42f,
                   .from = 110 * pitch,
@@ -674,7 +670,7 @@ Samples CannonShot(Rng& rng, int variant) {
 Samples CannonTrail(Rng& rng, int variant) {
     float pitch = Pick<3>({1, 1.1f, 0.88f}, variant);
     float length = Pick<3>({0.55f, 0.5f, 0.6f}, variant);
-    Samples out = Silence(length);
+    Samples out;
     Add(out,
         Noise{.length = length,
               .from = 2200 * pitch,
@@ -694,7 +690,7 @@ Samples CannonTrail(Rng& rng, int variant) {
 }
 
 Samples CannonHit(Rng& rng, int variant) {
-    Samples out = Silence(0.22f);
+    Samples out;
     float pitch = Pick<3>({1, 1.15f, 0.87f}, variant);
     Add(out,
         Noise{.length = 0.2f,
@@ -724,7 +720,7 @@ Samples CannonHit(Rng& rng, int variant) {
 // --- Zombies: throats, squelches and the horn that calls a wave.
 
 Samples CallZombies(Rng& rng, int) {
-    Samples out = Silence(2.3f);
+    Samples out;
     for (float note : {110.0f, 164.8f, 116.5f}) {
         Add(out, Tone{.length = 2.2f,
                       .from = note,
@@ -764,7 +760,7 @@ Samples CallZombies(Rng& rng, int) {
 
 Samples ZombieGroan(Rng& rng, int variant) {
     float length = Pick<3>({1.1f, 1.3f, 0.9f}, variant);
-    Samples out = Silence(length);
+    Samples out;
     auto index = static_cast<size_t>(variant % 3);
     constexpr std::array<std::array<float, 2>, 3> kPitch{{{95, 80}, {110, 88}, {85, 75}}};
     constexpr std::array<std::array<float, 4>, 3> kVowels{
@@ -782,7 +778,7 @@ Samples ZombieGroan(Rng& rng, int variant) {
 }
 
 Samples ZombieEat(Rng& rng, int variant) {
-    Samples out = Silence(0.65f);
+    Samples out;
     float gap = Pick<2>({0.18f, 0.15f}, variant);
     Add(out,
         Throat{.length = 0.6f,
@@ -819,7 +815,7 @@ Samples ZombieEat(Rng& rng, int variant) {
 }
 
 Samples ZombieExplosion(Rng& rng, int variant) {
-    Samples out = Silence(0.55f);
+    Samples out;
     float pitch = Pick<3>({1, 0.85f, 1.2f}, variant);
     Add(out,
         Noise{.length = 0.5f,
@@ -862,7 +858,7 @@ Samples ZombieExplosion(Rng& rng, int variant) {
 }
 
 Samples ZombieDropGems(Rng& rng, int) {
-    Samples out = Silence(0.75f);
+    Samples out;
     // A gem hitting the ground and bouncing: each bounce sooner and softer than the last.
     constexpr std::array<float, 5> kBounces{0, 0.16f, 0.27f, 0.34f, 0.38f};
     float level = 0.5f;

@@ -15,12 +15,12 @@ float Hz(int pitch) {
 }  // namespace
 
 Samples PluckedString(Rng& rng, int pitch, float seconds, float velocity) {
-    Samples out(SamplesFor(seconds + kRing));
+    Samples out;
     Add(out,
         Pluck{.length = seconds + kRing,
               .frequency = Hz(pitch),
               .damping = 0.996f,
-              .brightness = 0.3f + 0.3f * velocity,
+              .brightness = 0.15f + 0.3f * velocity,
               .level = velocity},
         rng);
     return out;
@@ -28,7 +28,7 @@ Samples PluckedString(Rng& rng, int pitch, float seconds, float velocity) {
 
 Samples Pad(std::span<const int> chord, float seconds) {
     constexpr float kRelease = 1.0f;
-    Samples out(SamplesFor(seconds + kRelease));
+    Samples out;
     for (int pitch : chord) {
         // Two saws a few cents apart beat slowly against each other: the pad breathes.
         for (float detune : {0.997f, 1.003f}) {
@@ -45,7 +45,7 @@ Samples Pad(std::span<const int> chord, float seconds) {
 }
 
 Samples SoftBass(int pitch, float seconds, float velocity) {
-    Samples out(SamplesFor(seconds));
+    Samples out;
     Add(out, Tone{.length = seconds,
                   .from = Hz(pitch),
                   .attack = 0.01f,
@@ -63,7 +63,7 @@ Samples SoftBass(int pitch, float seconds, float velocity) {
 }
 
 Samples DrivingBass(int pitch, float seconds, float velocity) {
-    Samples out(SamplesFor(seconds));
+    Samples out;
     Add(out, Tone{.length = seconds,
                   .from = Hz(pitch),
                   .wave = Wave::Saw,
@@ -83,7 +83,7 @@ Samples DrivingBass(int pitch, float seconds, float velocity) {
 
 Samples Lead(int pitch, float seconds, float velocity) {
     constexpr float kRelease = 0.06f;
-    Samples out(SamplesFor(seconds + kRelease));
+    Samples out;
     Add(out, Tone{.length = seconds + kRelease,
                   .from = Hz(pitch),
                   .wave = Wave::Square,
@@ -106,7 +106,7 @@ Samples Lead(int pitch, float seconds, float velocity) {
 }
 
 Samples Stab(std::span<const int> chord, float velocity) {
-    Samples out(SamplesFor(0.22f));
+    Samples out;
     for (int pitch : chord) {
         Add(out, Tone{.length = 0.22f,
                       .from = Hz(pitch),
@@ -121,13 +121,13 @@ Samples Stab(std::span<const int> chord, float velocity) {
 }
 
 Samples Chime(int pitch, float velocity) {
-    Samples out(SamplesFor(1.2f));
+    Samples out;
     Add(out, Bell{.frequency = Hz(pitch), .decay = 0.35f, .length = 1.2f, .level = velocity});
     return out;
 }
 
 Samples SoftKick(float velocity) {
-    Samples out(SamplesFor(0.4f));
+    Samples out;
     Add(out, Tone{.length = 0.4f,
                   .from = 120,
                   .to = 50,
@@ -140,7 +140,7 @@ Samples SoftKick(float velocity) {
 }
 
 Samples Kick(float velocity) {
-    Samples out(SamplesFor(0.35f));
+    Samples out;
     Add(out, Tone{.length = 0.35f,
                   .from = 150,
                   .to = 45,
@@ -160,7 +160,7 @@ Samples Kick(float velocity) {
 }
 
 Samples Snare(Rng& rng, float velocity) {
-    Samples out(SamplesFor(0.25f));
+    Samples out;
     Add(out, Tone{.length = 0.15f,
                   .from = 190,
                   .to = 150,
@@ -183,7 +183,7 @@ Samples Snare(Rng& rng, float velocity) {
 }
 
 Samples Rim(Rng& rng, float velocity) {
-    Samples out(SamplesFor(0.1f));
+    Samples out;
     Add(out, Bell{.frequency = 900,
                   .material = Material::Wood,
                   .decay = 0.02f,
@@ -201,7 +201,7 @@ Samples Rim(Rng& rng, float velocity) {
 }
 
 Samples Shaker(Rng& rng, float velocity) {
-    Samples out(SamplesFor(0.09f));
+    Samples out;
     Add(out,
         Noise{.length = 0.09f,
               .from = 7000,
@@ -214,7 +214,7 @@ Samples Shaker(Rng& rng, float velocity) {
 }
 
 Samples HiHat(Rng& rng, float velocity) {
-    Samples out(SamplesFor(0.06f));
+    Samples out;
     Add(out,
         Noise{.length = 0.06f,
               .pass = Pass::High,
@@ -228,7 +228,7 @@ Samples HiHat(Rng& rng, float velocity) {
 }
 
 Samples Crash(Rng& rng) {
-    Samples out(SamplesFor(1.6f));
+    Samples out;
     Add(out,
         Noise{.length = 1.6f,
               .pass = Pass::High,

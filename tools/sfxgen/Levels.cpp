@@ -11,6 +11,7 @@ constexpr float kWindow = 0.05f;
 constexpr float kHop = 0.01f;
 constexpr float kSilence = 1e-4f;  // -80 dBFS, below the dither of 16-bit files
 constexpr float kTailFade = 0.005f;
+constexpr float kLeadIn = 0.004f;
 
 }  // namespace
 
@@ -57,6 +58,10 @@ void TrimTail(Samples& samples) {
     for (size_t i = 0; i < fade; ++i) {
         samples[keep - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     }
+}
+
+void AddLeadIn(Samples& samples) {
+    samples.insert(samples.begin(), SamplesFor(kLeadIn), 0.0f);
 }
 
 }  // namespace sfxgen

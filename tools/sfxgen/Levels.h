@@ -21,4 +21,8 @@ float Normalise(Samples& samples, float (*measure)(const Samples&), float target
 /// clip's whole length has played.
 void TrimTail(Samples& samples);
 
+/// Puts a few milliseconds of silence before a clip. The Ogg encoder smears a sharp onset back
+/// over the block before it; at the very start of a file that smear would become a click.
+void AddLeadIn(Samples& samples);
+
 }  // namespace sfxgen

@@ -8,12 +8,13 @@ namespace sfxgen {
 
 namespace {
 
-// Calls write(i, t) for every sample of [start, start + length) that falls inside the buffer,
-// with t the time since the start.
+// Calls write(sample, t) for every sample of [start, start + length), with t the time since the
+// start. The buffer grows to hold the whole sound, so no ring is ever cut short.
 template <typename Write>
 void ForEachSample(Samples& out, float start, float length, Write write) {
     size_t first = SamplesFor(start);
-    size_t end = std::min(out.size(), first + SamplesFor(length));
+    size_t end = first + SamplesFor(length);
+    if (out.size() < end) out.resize(end);
     for (size_t i = first; i < end; ++i) {
         write(out[i], static_cast<float>(i - first) / kSampleRate);
     }

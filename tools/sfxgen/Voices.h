@@ -5,7 +5,8 @@
 namespace sfxgen {
 
 // The building blocks that every effect and every instrument of the loops is mixed from. Each one
-// adds itself into a buffer at its start time and writes nothing outside it. Times are in seconds.
+// adds itself into a buffer at its start time, lengthening the buffer when it rings past its end.
+// Times are in seconds.
 
 /// A pitched note: an oscillator gliding from one pitch to another under an envelope, optionally
 /// darkened by a low-pass and wobbled by vibrato.

@@ -23,6 +23,7 @@ void RenderEffects(const std::filesystem::path& folder) {
             Samples samples = effect.render(rng, variant);
             float loudness = Normalise(samples, Loudness, effect.group.loudness, kEffectCeiling);
             TrimTail(samples);
+            AddLeadIn(samples);
             std::string name = std::string(effect.field) + "_" + std::to_string(variant + 1);
             WriteWav(folder / (name + ".wav"), samples, 1, rng);
             std::printf("%-28s %-10s %6.2f s  loudness %6.1f dB  peak %6.1f dB\n", name.c_str(),

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the committed sounds with sox and fails when one is silent, gets within 1 dB of full
-# scale, sits more than 2 dB away from the others of its group, when twenty battle sounds at once
-# would clip, or when a music loop jumps where its end meets its start.
+# scale, starts or ends on a jump, sits more than 2 dB away from the others of its group, when
+# twenty battle sounds at once would clip, or when a music loop jumps where its end meets its start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 sounds=$root/assets/sounds
@@ -27,6 +27,13 @@ stats() {
         END { print peak, loud, rms, len }'
 }
 
+# The larger of the first and the last sample, dBFS: a clip that starts or ends loud clicks.
+edges() {
+    { sox "$1" -t dat - trim 0 1s; sox "$1" -t dat - trim -1s; } | awk '
+        /^;/ { next } { v = $2 < 0 ? -$2 : $2; if (v > top) top = v }
+        END { printf "%.1f", (top > 0 ? 20 * log(top) / log(10) : -999) }'
+}
+
 group_of() {
     case $1 in
         simpleInterfaceClicks* | popupMenu* | sideMenu* | selectItem*) echo interface ;;
@@ -39,12 +46,14 @@ group_of() {
 }
 
 declare -A low high
-printf '%-30s %-9s %7s %8s %7s\n' clip group "peak dB" "loud dB" seconds
+printf '%-30s %-9s %7s %8s %8s %7s\n' clip group "peak dB" "loud dB" "edge dB" seconds
 for file in "$sounds"/*.ogg; do
     name=$(basename "$file" .ogg)
     group=$(group_of "$name")
     read -r peak loud rms len < <(stats "$file")
-    printf '%-30s %-9s %7s %8s %7s\n' "$name" "$group" "$peak" "$loud" "$len"
+    edge=$(edges "$file")
+    printf '%-30s %-9s %7s %8s %8s %7s\n' "$name" "$group" "$peak" "$loud" "$edge" "$len"
+    awk -v e="$edge" 'BEGIN { exit !(e > -40) }' && fail "$name starts or ends on a jump"
     [ "$group" = unknown ] && fail "$name belongs to no group"
     awk -v p="$peak" 'BEGIN { exit !(p >= -1) }' && fail "$name peaks at $peak dBFS"
     awk -v r="$rms" 'BEGIN { exit !(r < -60) }' && fail "$name is silent"
