@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -158,6 +163,77 @@ TEST(PathSearch, UnreachableGoalEndsNearItWithoutFloodingTheGrid) {
     EXPECT_LT(glm::distance(end, glm::vec2(15, 15)), 2.8f);
     // A search that chased the goal itself would expand the whole outer area (about 1500 nodes).
     EXPECT_LT(world.nav.ExpandedLastStep(), graph.NodeCount() / 8);
+}
+
+// The cost of walking the node list, in the search's own units for half-unit nodes.
+int NodePathCost(const GridGraph& graph, const std::vector<NodeIndex>& nodes) {
+    const int width = graph.Settings().width;
+    int cost = 0;
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const bool diagonal =
+            nodes[i] % width != nodes[i - 1] % width && nodes[i] / width != nodes[i - 1] / width;
+        cost += diagonal ? 707 : 500;
+    }
+    return cost;
+}
+
+// Cheapest costs from one node to every node, by plain Dijkstra over the same joins.
+std::vector<int> CheapestCosts(const GridGraph& graph, NodeIndex from) {
+    const int width = graph.Settings().width;
+    std::vector<int> best(static_cast<std::size_t>(graph.NodeCount()), INT32_MAX);
+    std::vector<std::pair<int, NodeIndex>> open{{0, from}};
+    best[from] = 0;
+    while (!open.empty()) {
+        std::pop_heap(open.begin(), open.end(), std::greater<>());
+        const auto [cost, node] = open.back();
+        open.pop_back();
+        if (cost > best[node]) continue;
+        for (int d = 0; d < 8; ++d) {
+            if ((graph.Connections(node) & (1u << d)) == 0) continue;
+            const NodeIndex next =
+                node + GridGraph::kDirections[d][1] * width + GridGraph::kDirections[d][0];
+            const int nextCost = cost + (d < 4 ? 500 : 707);
+            if (nextCost >= best[next]) continue;
+            best[next] = nextCost;
+            open.emplace_back(nextCost, next);
+            std::push_heap(open.begin(), open.end(), std::greater<>());
+        }
+    }
+    return best;
+}
+
+// Scattered obstacles: every path found is as cheap as the cheapest, and walks only open joins.
+TEST(PathSearch, FindsTheCheapestWayAmongScatteredObstacles) {
+    NavTestWorld world;
+    std::uint32_t state = 2024;
+    const auto next = [&state](float low, float high) {
+        state = state * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
+    };
+    for (int i = 0; i < 45; ++i) {
+        const glm::vec2 corner{next(0, 19), next(0, 19)};
+        world.AddWall({corner, corner + glm::vec2{next(0.3f, 3), next(0.3f, 3)}});
+    }
+    world.Build();
+    const GridGraph& graph = world.nav.Graph();
+    for (int trip = 0; trip < 30; ++trip) {
+        const NavAgentHandle walker =
+            world.AddWalker({next(0, 20), next(0, 20)}, {next(0, 20), next(0, 20)});
+        world.nav.FlushWork();
+        const NavAgent& agent = world.Agent(walker);
+        ASSERT_TRUE(agent.hasPath);
+        ExpectWalkableSteps(graph, agent);
+        const auto& nodes = agent.PathNodes();
+        const std::vector<int> cheapest = CheapestCosts(graph, nodes.front());
+        EXPECT_EQ(NodePathCost(graph, nodes), cheapest[nodes.back()]) << "trip " << trip;
+        const NodeIndex goal = graph.Nearest(agent.destination, {true, 0}).node;
+        if (graph.Area(goal) == graph.Area(nodes.front())) {
+            EXPECT_EQ(nodes.back(), goal);
+        } else {
+            EXPECT_EQ(graph.Area(nodes.back()), graph.Area(nodes.front()));
+        }
+        world.nav.RemoveAgent(walker);
+    }
 }
 
 }  // namespace

@@ -65,6 +65,23 @@ TEST(PhysicsWorld, HandlesOfRemovedCollidersStayAbsent) {
     EXPECT_EQ(world.Get(second)->Pose().position, glm::vec2(0, 0));
 }
 
+// Owners often remove or add colliders while they go through what a query found.
+TEST(PhysicsWorld, CollidersMayComeAndGoWhileResultsAreWalked) {
+    PhysicsWorld world;
+    for (int i = 0; i < 6; ++i) world.Add({CircleShape{1}});
+    std::array<Collider*, 8> results{};
+    const int count = world.OverlapPoint({0, 0}, kAllPhysicsLayers, results);
+    ASSERT_EQ(count, 6);
+    for (int i = 0; i < count; ++i) {
+        const ColliderHandle handle = results[i]->Handle();
+        world.Remove(handle);
+        for (int j = 0; j < 100; ++j) world.Add({BoxShape{}, {}, {{50, 50}}});
+        EXPECT_EQ(world.Get(handle), nullptr);
+    }
+    EXPECT_EQ(world.OverlapPoint({0, 0}, kAllPhysicsLayers, results), 0);
+    EXPECT_EQ(world.OverlapPoint({50, 50}, kAllPhysicsLayers, results), 8);
+}
+
 // Scattered colliders of every kind and size, moved about and some removed: the broad phase must
 // answer exactly as testing every collider would.
 TEST(PhysicsWorld, BroadPhaseAgreesWithTestingEveryCollider) {
