@@ -34,22 +34,28 @@ edges() {
         END { printf "%.1f", (top > 0 ? 20 * log(top) / log(10) : -999) }'
 }
 
-group_of() {
-    case $1 in
-        simpleInterfaceClicks* | popupMenu* | sideMenu* | selectItem*) echo interface ;;
-        popupVictory* | popupReward* | collect* | spend* | refillSound*) echo reward ;;
-        building* | tower* | defeatSound*) echo building ;;
-        cannon*) echo shot ;;
-        zombie* | callZombies*) echo zombie ;;
-        *) echo unknown ;;
-    esac
-}
+# Every clip field of the sound manager, with the group whose loudness it shares.
+declare -A group_of=(
+    [simpleInterfaceClicks]=interface [popupMenuOpen]=interface [popupMenuClose]=interface
+    [sideMenuOpen]=interface [sideMenuClose]=interface [selectItem]=interface
+    [popupVictory]=reward [popupReward]=reward [collectCoins]=reward [collectGems]=reward
+    [collectCoinsMap]=reward [spendCoins]=reward [spendGems]=reward [refillSound]=reward
+    [buildingComplete]=building [buildingDestroy]=building [buildingPickup]=building
+    [buildingPlace]=building [buildingUpgrade]=building [defeatSound]=building
+    [towerBuildStartSound]=building [towerBuildFinishedSound]=building
+    [cannonHit]=shot [cannonShot]=shot [cannonTrail]=shot
+    [callZombies]=zombie [zombieDropGems]=zombie [zombieEat]=zombie [zombieExplosion]=zombie
+    [zombieGroan]=zombie
+)
+for field in "${!group_of[@]}"; do
+    [ -e "$sounds/${field}_1.ogg" ] || fail "no clip for $field"
+done
 
 declare -A low high
 printf '%-30s %-9s %7s %8s %8s %7s\n' clip group "peak dB" "loud dB" "edge dB" seconds
 for file in "$sounds"/*.ogg; do
     name=$(basename "$file" .ogg)
-    group=$(group_of "$name")
+    group=${group_of[${name%_*}]:-unknown}
     read -r peak loud rms len < <(stats "$file")
     edge=$(edges "$file")
     printf '%-30s %-9s %7s %8s %8s %7s\n' "$name" "$group" "$peak" "$loud" "$edge" "$len"
