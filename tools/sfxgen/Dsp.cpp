@@ -91,6 +91,11 @@ float Filter::Next(float in, Pass pass, float cutoff, float resonance) {
     return low;
 }
 
+void LowPass(Samples& samples, float cutoff) {
+    Filter filter;
+    for (float& sample : samples) sample = filter.Next(sample, Pass::Low, cutoff, 0.7f);
+}
+
 float Glide(float from, float to, float t, float length) {
     if (length <= 0 || t >= length) return to;
     if (t <= 0) return from;

@@ -54,6 +54,9 @@ private:
     float s2 = 0;
 };
 
+/// Runs a whole buffer through a flat low-pass.
+void LowPass(Samples& samples, float cutoff);
+
 /// Exponential glide from `from` to `to` over `length` seconds, held after.
 float Glide(float from, float to, float t, float length);
 

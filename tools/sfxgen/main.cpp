@@ -15,12 +15,16 @@ namespace {
 
 using namespace sfxgen;
 
+// Effects lose their top octave: clicks and crackles stay crisp without hissing or biting.
+constexpr float kSoftening = 11000;  // Hz
+
 void RenderEffects(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (const Effect& effect : Effects()) {
         for (int variant = 0; variant < effect.variants; ++variant) {
             Rng rng(SeedOf(effect.field, variant));
             Samples samples = effect.render(rng, variant);
+            LowPass(samples, kSoftening);
             float loudness = Normalise(samples, Loudness, effect.group.loudness, kEffectCeiling);
             TrimTail(samples);
             AddLeadIn(samples);
