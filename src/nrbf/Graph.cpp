@@ -12,6 +12,10 @@ const Value* Object::Member(std::string_view name) const {
     return nullptr;
 }
 
+Value* Object::Member(std::string_view name) {
+    return const_cast<Value*>(std::as_const(*this).Member(name));
+}
+
 String& Graph::AddString(std::string text) {
     return strings.emplace_back(String{std::move(text)});
 }

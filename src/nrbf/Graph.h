@@ -45,6 +45,7 @@ struct Object {
 
     /// The first member of that name, or null when the class has none.
     const Value* Member(std::string_view name) const;
+    Value* Member(std::string_view name);
 };
 
 enum class ArrayShape : std::uint8_t {
