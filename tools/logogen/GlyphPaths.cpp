@@ -15,11 +15,12 @@ namespace {
 struct Writer {
     std::string path;
     float scale = 1.0f / 64.0f;  // 26.6 fixed point to units
+    float dx = 0, dy = 0;        // added to every point, in units
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
 
     void Point(const FT_Vector* v) {
-        const float x = static_cast<float>(v->x) * scale;
-        const float y = -static_cast<float>(v->y) * scale;
+        const float x = static_cast<float>(v->x) * scale + dx;
+        const float y = -static_cast<float>(v->y) * scale + dy;
         char text[48];
         std::snprintf(text, sizeof text, "%.1f %.1f ", static_cast<double>(x),
                       static_cast<double>(y));
@@ -107,6 +108,7 @@ public:
     Face(const Face&) = delete;
     Face& operator=(const Face&) = delete;
     FT_Face get() const { return face_; }
+    FT_Library library() const { return library_; }
 
 private:
     FT_Library library_ = nullptr;
@@ -115,8 +117,34 @@ private:
 
 }  // namespace
 
-Line LayOut(const std::string& file, const std::string& family, const std::string& text,
-            float size) {
+// The outline shrunk by `inset` units on every side and moved back over the original's centre,
+// since FreeType keeps the lower left corner where it was.
+std::string Inner(FT_Library library, const FT_Outline& source, float inset) {
+    FT_Outline copy;
+    if (FT_Outline_New(library, static_cast<FT_UInt>(source.n_points),
+                       static_cast<FT_Int>(source.n_contours), &copy) != 0) {
+        throw std::runtime_error("cannot copy an outline");
+    }
+    FT_Outline_Copy(&source, &copy);
+    FT_BBox before, after;
+    FT_Outline_Get_CBox(&copy, &before);
+    const auto strength = static_cast<FT_Pos>(-2 * inset * 64);
+    FT_Outline_EmboldenXY(&copy, strength, strength);
+    FT_Outline_Get_CBox(&copy, &after);
+    Writer writer;
+    writer.dx =
+        static_cast<float>((before.xMin + before.xMax) - (after.xMin + after.xMax)) / 128.0f;
+    writer.dy =
+        -static_cast<float>((before.yMin + before.yMax) - (after.yMin + after.yMax)) / 128.0f;
+    const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+    FT_Outline_Decompose(&copy, &funcs, &writer);
+    FT_Outline_Done(library, &copy);
+    if (!writer.path.empty()) writer.path += "Z";
+    return writer.path;
+}
+
+Line LayOut(const std::string& file, const std::string& family, const std::string& text, float size,
+            float inset) {
     Face face(file, family);
     if (FT_Set_Char_Size(face.get(), 0, static_cast<FT_F26Dot6>(size * 64), 72, 72) != 0) {
         throw std::runtime_error("cannot size the face");
@@ -143,6 +171,7 @@ Line LayOut(const std::string& file, const std::string& family, const std::strin
         if (!writer.path.empty()) writer.path += "Z";
         Glyph glyph;
         glyph.path = writer.path;
+        glyph.inner = Inner(face.library(), face.get()->glyph->outline, inset);
         glyph.advance = static_cast<float>(face.get()->glyph->advance.x) / 64.0f;
         if (!glyph.path.empty()) {
             glyph.left = writer.left;

@@ -7,7 +7,8 @@
 namespace logogen {
 
 struct Glyph {
-    std::string path;  // SVG path data, y down, baseline at 0, pen at x = 0
+    std::string path;   // SVG path data, y down, baseline at 0, pen at x = 0
+    std::string inner;  // the same outline shrunk by the inset on every side, centred on it
     float advance = 0;
     float left = 0, right = 0, top = 0, bottom = 0;  // ink box in the same units
 };
@@ -21,8 +22,9 @@ struct Line {
 };
 
 // Opens the face of `file` whose family name is `family` (collections hold several) and lays out
-// the UTF-8 `text` at `size` units to the em. Throws std::runtime_error on any failure.
-Line LayOut(const std::string& file, const std::string& family, const std::string& text,
-            float size);
+// the UTF-8 `text` at `size` units to the em, with each glyph's inner outline `inset` units inside
+// it. Throws std::runtime_error on any failure.
+Line LayOut(const std::string& file, const std::string& family, const std::string& text, float size,
+            float inset);
 
 }  // namespace logogen

@@ -68,10 +68,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        auto line = logogen::LayOut(argv[1], argv[2], argv[3], kEm);
+        auto line = logogen::LayOut(argv[1], argv[2], argv[3], kEm, 0);
         const float size = kEm * (kCanvasWidth - 2 * kMargin) / line.width;
-        line = logogen::LayOut(argv[1], argv[2], argv[3], size);
         const float outline = size * 0.13f;  // ink around the letters, in units
+        const float rim = size * 0.035f;     // the pale bevel left around each letter's face
+        line = logogen::LayOut(argv[1], argv[2], argv[3], size, rim);
         const float capHeight = line.ascent;
         const float top = kMargin * 0.6f + outline;
         const float baseline = top + capHeight;
@@ -103,22 +104,28 @@ int main(int argc, char** argv) {
         svg += Plank(kMargin * 0.2f, baseline - capHeight * 0.42f, kCanvasWidth - kMargin * 0.4f,
                      plankHeight);
 
-        // Three passes so that no letter's outline covers its neighbour's face.
-        const char* const kPasses[] = {"shadow", "outline", "face"};
-        for (const char* pass : kPasses) {
-            svg += std::string("  <!-- ") + pass + " -->\n";
+        // Whole passes, so that no letter's outline covers its neighbour's face. The bevel is the
+        // face shrunk and dropped a little, so that a pale rim shows along each letter's top.
+        const std::string kPasses[] = {"shadow", "outline", "face", "bevel"};
+        for (const auto& pass : kPasses) {
+            svg += "  <!-- " + pass + " -->\n";
             for (std::size_t i = 0; i < line.glyphs.size(); ++i) {
                 const auto& glyph = line.glyphs[i];
                 if (glyph.path.empty()) continue;
                 const float cx = (glyph.left + glyph.right) / 2;
                 const float cy = (glyph.top + glyph.bottom) / 2;
-                const float dy = std::string(pass) == "shadow" ? outline * 0.7f : 0.0f;
+                const float dy = pass == "shadow"  ? outline * 0.7f
+                                 : pass == "bevel" ? rim * 0.8f
+                                                   : 0;
                 svg += "  <path transform=\"translate(" + Num(x0 + line.pens[i]) + " " +
                        Num(baseline + Bob(i) * size / 100 + dy) + ") rotate(" + Num(Tilt(i)) + " " +
-                       Num(cx) + " " + Num(cy) + ")\" d=\"" + glyph.path + "\"";
-                if (std::string(pass) == "face") {
-                    svg += " fill=\"url(#gold)\" stroke=\"#c2571a\" stroke-width=\"" +
+                       Num(cx) + " " + Num(cy) + ")\" d=\"" +
+                       (pass == "bevel" ? glyph.inner : glyph.path) + "\"";
+                if (pass == "face") {
+                    svg += " fill=\"#fff6c8\" stroke=\"#c2571a\" stroke-width=\"" +
                            Num(outline * 0.18f) + "\" stroke-linejoin=\"round\"/>\n";
+                } else if (pass == "bevel") {
+                    svg += " fill=\"url(#gold)\"/>\n";
                 } else {
                     svg += " fill=\"#2a2033\" stroke=\"#2a2033\" stroke-width=\"" +
                            Num(outline * 2) + "\" stroke-linejoin=\"round\"/>\n";
