@@ -13,8 +13,8 @@ const Group kInterface{"interface", -22};
 const Group kReward{"reward", -20};
 const Group kBuilding{"building", -21};
 // Shots, hits and zombies repeat by the dozen in a wave, so they sit lower than the rest.
-const Group kShot{"shot", -23};
-const Group kZombie{"zombie", -23};
+const Group kShot{"shot", -24};
+const Group kZombie{"zombie", -24};
 
 float Semitones(float steps) {
     return std::pow(2.0f, steps / 12);

@@ -79,12 +79,12 @@ for group in "${!low[@]}"; do
     awk -v s="$spread" 'BEGIN { exit !(s > 2) }' && fail "$group levels spread over $spread dB"
 done
 
-# Twenty shots, hits, trails and zombie sounds landing within a quarter of a second.
+# Twenty shots, hits, trails and zombie sounds landing 5 ms apart, all within a tenth of a second.
 echo
 pile=()
 mapfile -t battle < <(ls "$sounds"/cannon*.ogg "$sounds"/zombie*.ogg)
 for k in $(seq 0 19); do
-    pile+=(-v 1 "|sox ${battle[$((k * 7 % ${#battle[@]}))]} -p pad 0.0$((k * 125 / 10))")
+    pile+=(-v 1 "|sox ${battle[$((k % ${#battle[@]}))]} -p pad $(printf '0.%03d' $((k * 5)))")
 done
 read -r peak _ < <(sox -m "${pile[@]}" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
 echo "twenty battle sounds at once: peak $peak dBFS"
