@@ -13,8 +13,9 @@ struct CallState {
 /// The caller's side of a request to an outside service whose answer comes later. The answer's
 /// callback runs only while the call is held and not cancelled: a component that keeps its call as
 /// a member can never be called back after its scene is gone. Dropping a call drops the callback
-/// but not the work itself, so a report that nobody waits for still goes out.
-class Call {
+/// but not the work itself, so a report that nobody waits for still goes out. Dropping one at once
+/// is rarely meant, hence the warning; say `(void)` for a request whose answer nobody wants.
+class [[nodiscard]] Call {
 public:
     Call() = default;
     explicit Call(std::shared_ptr<detail::CallState> state) : state(std::move(state)) {}

@@ -20,7 +20,7 @@ struct Cloud : ::testing::Test {
     Cloud()
         : files(std::make_shared<platform::desktop::DesktopFiles>(dir.Path(), dir.Path())),
           services(mailbox, files, dir / "cloud", "player") {
-        services.SignIn(nullptr);
+        (void)services.SignIn(nullptr);
         mailbox.Deliver();
     }
 

@@ -123,8 +123,8 @@ TEST_F(HttpFixture, CancelledCallIsNeverAnsweredButADroppedOneStillReachesTheSer
     bool droppedAnswered = false;
     platform::Call cancelled = services.http->Get(
         server.Url("/cancelled"), 5s, [&](const HttpReply&) { cancelledAnswered = true; });
-    services.http->Get(server.Url("/dropped"), 5s,
-                       [&](const HttpReply&) { droppedAnswered = true; });
+    (void)services.http->Get(server.Url("/dropped"), 5s,
+                             [&](const HttpReply&) { droppedAnswered = true; });
     cancelled.Cancel();
     EXPECT_FALSE(cancelled.Pending());
     ASSERT_TRUE(platformtest::PumpUntil(services, [&] { return server.Requests().size() == 2; }));

@@ -115,4 +115,18 @@ TEST_F(Ads, ShowingWithoutAReadyAdFailsToDisplay) {
     EXPECT_EQ(Frame(), Heard{"display failed"});
 }
 
+TEST(StandInAdsLifetime, ReportsOfANetworkThatIsGoneAreDropped) {
+    platform::Mailbox mailbox;
+    bool heard = false;
+    {
+        StandInAds ads(mailbox);
+        platform::AdCallbacks callbacks;
+        callbacks.loadFailed = [&](const std::string&, const platform::AdError&) { heard = true; };
+        ads.SetCallbacks(callbacks);
+        ads.Load(kUnit);  // fails, and the report waits in the mailbox
+    }
+    mailbox.Deliver();
+    EXPECT_FALSE(heard);
+}
+
 }  // namespace

@@ -12,6 +12,16 @@ constexpr int kErrorNoAdReady = 2;
 
 StandInAds::StandInAds(Mailbox& mailbox, Clock clock) : mailbox(mailbox), clock(std::move(clock)) {}
 
+// Reports wait in the mailbox; one still there when this network is gone is dropped.
+void StandInAds::Report(std::function<void(const AdCallbacks&)> report) {
+    mailbox.Post([this, alive = std::weak_ptr<const bool>(alive), report = std::move(report)] {
+        if (alive.expired()) return;
+        // A copy, since a callback may hand over new callbacks while it runs.
+        const AdCallbacks current = callbacks;
+        report(current);
+    });
+}
+
 Call StandInAds::Initialise(Initialised done) {
     initialised = true;
     auto [call, reply] = mailbox.Open();
@@ -23,7 +33,7 @@ Call StandInAds::Initialise(Initialised done) {
 
 void StandInAds::Load(const std::string& adUnitId) {
     if (!initialised || adUnitId.empty()) {
-        mailbox.Post([this, adUnitId] {
+        Report([adUnitId](const AdCallbacks& callbacks) {
             if (callbacks.loadFailed) {
                 callbacks.loadFailed(adUnitId,
                                      {kErrorNotInitialised, "the ad network is not ready"});
@@ -44,7 +54,7 @@ bool StandInAds::IsReady(const std::string& adUnitId) const {
 
 void StandInAds::Show(const std::string& adUnitId) {
     if (!IsReady(adUnitId)) {
-        mailbox.Post([this, info = AdInfo{adUnitId, kNetworkName, 0}] {
+        Report([info = AdInfo{adUnitId, kNetworkName, 0}](const AdCallbacks& callbacks) {
             if (callbacks.displayFailed)
                 callbacks.displayFailed(info, {kErrorNoAdReady, "no ad is ready"});
         });
@@ -53,10 +63,10 @@ void StandInAds::Show(const std::string& adUnitId) {
     ready = false;
     showing = true;
     shownAt = clock();
-    mailbox.Post([this, info = Info()] {
+    Report([info = Info()](const AdCallbacks& callbacks) {
         if (callbacks.displayed) callbacks.displayed(info);
     });
-    mailbox.Post([this, info = Info()] {
+    Report([info = Info()](const AdCallbacks& callbacks) {
         if (callbacks.revenuePaid) callbacks.revenuePaid(info);
     });
 }
@@ -65,7 +75,7 @@ void StandInAds::Poll() {
     if (!loading || clock() < loadedAt) return;
     loading = false;
     ready = true;
-    mailbox.Post([this, info = Info()] {
+    Report([info = Info()](const AdCallbacks& callbacks) {
         if (callbacks.loaded) callbacks.loaded(info);
     });
 }
@@ -86,7 +96,7 @@ void StandInAds::Finish() {
 
 void StandInAds::Click() {
     if (!showing) return;
-    mailbox.Post([this, info = Info()] {
+    Report([info = Info()](const AdCallbacks& callbacks) {
         if (callbacks.clicked) callbacks.clicked(info);
     });
 }
@@ -94,11 +104,11 @@ void StandInAds::Click() {
 void StandInAds::Close(bool rewarded) {
     showing = false;
     if (rewarded) {
-        mailbox.Post([this, info = Info()] {
+        Report([info = Info()](const AdCallbacks& callbacks) {
             if (callbacks.rewardReceived) callbacks.rewardReceived(info, {"reward", 1});
         });
     }
-    mailbox.Post([this, info = Info()] {
+    Report([info = Info()](const AdCallbacks& callbacks) {
         if (callbacks.hidden) callbacks.hidden(info);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform::desktop {
@@ -43,6 +44,7 @@ public:
 private:
     AdInfo Info() const { return AdInfo{unit, kNetworkName, 0}; }
     void Close(bool rewarded);
+    void Report(std::function<void(const AdCallbacks&)> report);
 
     Mailbox& mailbox;
     Clock clock;
@@ -54,6 +56,7 @@ private:
     bool showing = false;
     std::chrono::steady_clock::time_point loadedAt;
     std::chrono::steady_clock::time_point shownAt;
+    std::shared_ptr<const bool> alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace platform::desktop
