@@ -1,6 +1,7 @@
 // Draws one sample screen of every kind of primitive the engine has (pictures, panels, bars and
-// dials, lines, particles) with no window and writes it as a PNG at a phone size and at a large
-// high-density size, for judging by eye that everything is crisp and in its place.
+// dials, lines, particles, text) with no window and writes it as a PNG at a phone size and at a
+// large high-density size, with text in every script the game is translated into, for judging by
+// eye that everything is crisp and in its place.
 //
 //   rendershot [out-folder] [art-folder]
 #include <glm/mat3x2.hpp>
@@ -127,12 +128,78 @@ void DrawInterface(Graphics& graphics) {
     graphics.DrawFilled(dial, {480, 40, 120, 120},
                         {engine::FillMethod::Radial, engine::FillOrigin::Start, true, 0.7f}, canvas,
                         Color::White(), kInterface, 0);
-    for (int i = 0; i < 5; ++i) {
-        graphics.DrawSprite(
-            coin, canvas * Translate({60.0f + 60 * i, bottom - 480}) * Scale(0.5f + 0.15f * i),
-            Color::White(), kInterface, 0);
+    // Coins from small to large, each rasterised for its own size.
+    for (int i = 0; i < 8; ++i) {
+        const float scale = 0.3f + 0.08f * static_cast<float>(i);
+        const glm::vec2 at{70.0f + 75 * static_cast<float>(i), bottom - 176 - 80 * scale};
+        graphics.DrawSprite(coin, canvas * Translate(at) * Scale(scale), Color::White(), kInterface,
+                            0);
     }
-    graphics.DrawRect({40, bottom - 250, 640, 4}, canvas, kInk.Faded(0.4f), kInterface, 0);
+    graphics.DrawPanel(panel, {20, 205, 680, 150}, canvas, Color::White(), kInterface, 0);
+}
+
+struct Fonts {
+    engine::FontId latin, chinese, korean;
+};
+
+void DrawTexts(Graphics& graphics, const Fonts& fonts) {
+    auto& library = graphics.Fonts();
+    const glm::mat3x2 canvas = graphics.canvas.CanvasToScreenMatrix();
+    const float bottom = graphics.canvas.Size().y;
+    engine::TextStyle title;
+    title.font = fonts.latin;
+    title.size = 44;
+    title.outline = 4;
+    title.align = engine::TextAlign::Center;
+    const struct {
+        const char* text;
+        engine::FontId font;
+    } lines[] = {
+        {"Headshot! <color=#ffd23f>+250</color>", fonts.latin},
+        {"Выстрел в голову", fonts.latin},
+        {"Độ chính xác", fonts.latin},
+        {"<bounce>爆头</bounce> 精准射击", fonts.chinese},
+        {"<shake>헤드샷</shake> 정확도", fonts.korean},
+    };
+    float y = bottom - 505;
+    for (const auto& line : lines) {
+        title.font = line.font;
+        const engine::TextLayout layout = engine::LayoutText(library, line.text, title, {680, 60});
+        graphics.DrawText(layout, engine::Compose(canvas, engine::Translation({20, y})), 0.3f,
+                          kInterface, 0);
+        y += 58;
+    }
+    // Body text: wrapped in a box, a link, and a Chinese paragraph wrapped without spaces.
+    engine::TextStyle body;
+    body.font = fonts.latin;
+    body.size = 24;
+    body.color = kInk;
+    const engine::TextLayout terms = engine::LayoutText(
+        library,
+        "By playing you accept the <link=terms><color=#3f9fee>Terms of Service</color></link> "
+        "and the <b>privacy policy</b>.",
+        body, {300, 120});
+    graphics.DrawText(terms, canvas * Translate({45, 230}), 0, kInterface, 0);
+    body.font = fonts.chinese;
+    const engine::TextLayout chinese = engine::LayoutText(
+        library, "僵尸从四面八方涌来，守住围墙，合并炮塔，升级武器，坚持到最后一波！", body,
+        {300, 120});
+    graphics.DrawText(chinese, canvas * Translate({375, 230}), 0, kInterface, 0);
+    // A long label shrunk into a button.
+    engine::TextStyle label;
+    label.font = fonts.latin;
+    label.size = 40;
+    label.outline = 3;
+    label.align = engine::TextAlign::Center;
+    label.verticalAlign = engine::TextVerticalAlign::Middle;
+    label.shrinkToFit = true;
+    label.wrap = false;
+    const std::array<const char*, 4> buttons{{"Buy", "Watch the video", "Open", "Close"}};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const float x = 50 + static_cast<float>(i) * 160;
+        const engine::TextLayout text = engine::LayoutText(library, buttons[i], label, {124, 60});
+        graphics.DrawText(text, canvas * Translate({x + 8, bottom - 128}), 0, kInterface, 0);
+    }
 }
 
 engine::ParticleSettings Smoke() {
@@ -183,6 +250,10 @@ void Shoot(glm::ivec2 size, const std::filesystem::path& out, const std::filesys
     graphics.camera.centre = {0, 6};
     DrawField(graphics, smoke, sparks);
     DrawInterface(graphics);
+    auto& library = graphics.Fonts();
+    DrawTexts(graphics,
+              {library.Load("Roboto:style=Black"), library.Load("Noto Sans CJK SC:style=Bold"),
+               library.Load("Noto Sans CJK KR:style=Bold")});
     graphics.Finish();
     display.Clear(kPaper);
     graphics.Submit();

@@ -26,7 +26,13 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 }  // namespace
 
 Display::Display(const DisplayOptions& options) {
-    if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Offscreen wins over whatever driver the environment names; otherwise the environment
+    // (or SDL's own choice) decides.
+    if (options.offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     // The frame loop paces itself; waiting for the refresh here would halve a slow frame's rate.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -4,10 +4,12 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Numbers.h"
 #include "engine/render/Display.h"
+#include "engine/render/Matrices.h"
 
 namespace engine {
 
@@ -17,12 +19,18 @@ static_assert(offsetof(Vertex, position) == offsetof(SDL_Vertex, position));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+
+const glm::mat3x2 kIdentity({1, 0}, {0, 1}, {0, 0});
+
+}  // namespace
+
 float ScaleOf(const glm::mat3x2& transform) {
     return std::max(glm::length(transform[0]), glm::length(transform[1]));
 }
 
 Graphics::Graphics(Display& display, const std::filesystem::path& artFolder)
-    : display(display), atlas(display), sprites(atlas, artFolder) {}
+    : display(display), atlas(display), sprites(atlas, artFolder), fonts(atlas) {}
 
 void Graphics::BeginFrame() {
     const glm::vec2 size = display.DrawableSize();
@@ -115,6 +123,48 @@ void Graphics::DrawParticles(const ParticleEmitter& emitter, const glm::mat3x2& 
         out[2] = {centre - right - up, color, {region.uv.u0, region.uv.v1}};
         out[3] = {centre + right - up, color, {region.uv.u1, region.uv.v1}};
         out += 4;
+    }
+}
+
+void Graphics::DrawText(const TextLayout& text, const glm::mat3x2& toScreen, float time, int layer,
+                        float depth, Color tint) {
+    if (text.glyphs.empty()) return;
+    // All outlines first, so that no outline covers a neighbour's fill.
+    if (text.style.outline > 0) DrawGlyphs(text, toScreen, time, layer, depth, tint, true);
+    DrawGlyphs(text, toScreen, time, layer, depth, tint, false);
+}
+
+void Graphics::DrawGlyphs(const TextLayout& text, const glm::mat3x2& toScreen, float time,
+                          int layer, float depth, Color tint, bool outlines) {
+    const float scale = ScaleOf(toScreen);
+    // An upright, unstretched text is snapped to whole pixels, which keeps small glyphs sharp.
+    const bool upright = toScreen[0].y == 0 && toScreen[1].x == 0 && toScreen[0].x > 0 &&
+                         toScreen[0].x == toScreen[1].y;
+    const int outline =
+        outlines ? std::max(1, SaturatingCast<int>(std::lround(text.style.outline * scale))) : 0;
+    const Color outlineColor = text.style.outlineColor * tint;
+    for (const PlacedGlyph& glyph : text.glyphs) {
+        const int pixels = std::max(1, SaturatingCast<int>(std::lround(glyph.size * scale)));
+        const GlyphImage& image = fonts.Glyph(glyph.face, glyph.code, pixels, glyph.bold, outline);
+        if (image.blank) continue;
+        const glm::vec2 moved =
+            glyph.pen + MotionOffset(glyph.motion, glyph.motionIndex, time) * glyph.size;
+        const Color color = outlines ? outlineColor.Faded(static_cast<float>(glyph.color.a) / 255)
+                                     : glyph.color * tint;
+        Vertex* quad = list.AddQuads(image.region.page, layer, depth, 1);
+        if (upright) {
+            const glm::vec2 pen = Transform(toScreen, moved);
+            const glm::vec2 corner{std::round(pen.x + image.left), std::round(pen.y + image.top)};
+            const auto w = static_cast<float>(image.region.width);
+            const auto h = static_cast<float>(image.region.height);
+            WriteQuad(quad, kIdentity, {corner.x, corner.y, w, h}, image.region.uv, color);
+        } else {
+            const float unit = glyph.size / static_cast<float>(pixels);
+            const Rect rect{moved.x + image.left * unit, moved.y + image.top * unit,
+                            static_cast<float>(image.region.width) * unit,
+                            static_cast<float>(image.region.height) * unit};
+            WriteQuad(quad, toScreen, rect, image.region.uv, color);
+        }
     }
 }
 

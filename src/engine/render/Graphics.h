@@ -8,9 +8,11 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Fonts.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/Views.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ public:
     UiCanvas canvas;
 
     SpriteLibrary& Sprites() { return sprites; }
+    FontLibrary& Fonts() { return fonts; }
     Atlas& Pictures() { return atlas; }
     DrawList& List() { return list; }
 
@@ -66,6 +69,11 @@ public:
     void DrawParticles(const ParticleEmitter& emitter, const glm::mat3x2& worldToScreen, int layer,
                        float depth);
 
+    /// A laid-out text; the transform maps the units of the box it was laid out in. `time` drives
+    /// the moving tags; `tint` multiplies every colour, for fading.
+    void DrawText(const TextLayout& text, const glm::mat3x2& toScreen, float time, int layer,
+                  float depth, Color tint = Color::White());
+
     /// Cuts what is drawn after it to a screen rectangle, inside any clip pushed before.
     void PushClip(const ClipRect& rect) { list.PushClip(rect); }
     void PopClip() { list.PopClip(); }
@@ -77,11 +85,14 @@ public:
     FrameStats Stats() const { return {list.DrawCallCount(), list.QuadCount()}; }
 
 private:
+    void DrawGlyphs(const TextLayout& text, const glm::mat3x2& toScreen, float time, int layer,
+                    float depth, Color tint, bool outlines);
     const AtlasRegion& RegionFor(SpriteId sprite, const glm::mat3x2& toScreen, glm::vec2 size);
 
     Display& display;
     Atlas atlas;
     SpriteLibrary sprites;
+    FontLibrary fonts;
     DrawList list;
 };
 

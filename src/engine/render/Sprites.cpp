@@ -180,10 +180,10 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
 }
 
 const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
-    const int width =
-        std::max(1, SaturatingCast<int>(std::ceil(entry.info.size.x * pixelsPerUnit)));
-    const int height =
-        std::max(1, SaturatingCast<int>(std::ceil(entry.info.size.y * pixelsPerUnit)));
+    // The tolerance keeps 400 units at 0.3 from becoming 121 pixels.
+    const glm::vec2 pixels = entry.info.size * pixelsPerUnit - 0.01f;
+    const int width = std::max(1, SaturatingCast<int>(std::ceil(pixels.x)));
+    const int height = std::max(1, SaturatingCast<int>(std::ceil(pixels.y)));
     SDL_RWops* stream =
         SDL_RWFromConstMem(entry.source.data(), static_cast<int>(entry.source.size()));
     SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
@@ -198,7 +198,10 @@ const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
         return nullptr;
     }
     ++rasterCount;
-    const auto region = atlas.Add(rgba->pixels, rgba->pitch, rgba->w, rgba->h);
+    // The rasteriser rounds its own scale up and may add an empty row or column past the size
+    // asked for; it is cut off so that tiles meet without a seam.
+    const auto region =
+        atlas.Add(rgba->pixels, rgba->pitch, std::min(rgba->w, width), std::min(rgba->h, height));
     SDL_FreeSurface(rgba);
     if (!region) return nullptr;
     entry.variants.push_back({pixelsPerUnit, *region});

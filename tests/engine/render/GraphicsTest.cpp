@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 
 #include "RenderFixture.h"
@@ -75,6 +76,33 @@ TEST_F(RenderTest, ScreenshotsAreWrittenAndAFailedOneIsReported) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("shot.png"), std::string::npos);
     errors.clear();
+}
+
+TEST_F(RenderTest, ANewWindowSizeRefitsTheViewsAtTheNextFrame) {
+    display->SetWindowSize({1080, 2520});
+    graphics->BeginFrame();
+    EXPECT_EQ(display->DrawableSize(), glm::ivec2(1080, 2520));
+    EXPECT_FLOAT_EQ(graphics->camera.PixelsPerUnit(), 2520 / 32.0f);
+    EXPECT_FLOAT_EQ(graphics->canvas.Scale(), 1.5f);
+}
+
+TEST(Display, NoDisplayIsOneLineNamingWhatFailed) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    try {
+        engine::Display display({"test", {100, 100}, false});
+        ADD_FAILURE() << "a display without a driver";
+    } catch (const engine::DisplayError& error) {
+        const std::string message = error.what();
+        EXPECT_TRUE(message.starts_with("No display: ")) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos);
+    }
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ TEST_F(RenderTest, PicturesAreRasterisedForTheSizeTheyAreDrawnAt) {
     graphics->DrawImage(box, {0, 0, 200, 100}, Scaled(2), engine::Color::White(), 0, 0);
     EXPECT_EQ(sprites.RasterCount(), 3);
     EXPECT_EQ(sprites.Region(box, 4).width, 400);
+    // 400 units at 0.3 are 120 pixels, not 121 with an empty column that shows between tiles.
+    WriteArt("ground/tile", Square(400, "#79b356"));
+    EXPECT_EQ(sprites.Region(sprites.Find("ground/tile"), 0.3f).width, 120);
 }
 
 TEST_F(RenderTest, PreloadRasterisesAWholeFolder) {

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Atlas.h"
+
+namespace engine {
+
+/// A loaded font by its index in the library; 0 is none.
+using FontId = std::uint16_t;
+
+/// One rasterised glyph: where it lies in the atlas and where its top left sits relative to the
+/// pen on the baseline, in pixels. Blank glyphs (spaces) have no region.
+struct GlyphImage {
+    AtlasRegion region;
+    float left = 0, top = 0;
+    bool blank = true;
+};
+
+/// The fonts of the interface, found by fontconfig patterns such as "Roboto:style=Black". Every
+/// character is drawn by the font asked for when it has the glyph, else by the first other
+/// loaded font that has it, so Latin texts show Chinese names and the reverse. Measures are
+/// taken once at a reference size and scaled; glyphs are rasterised at the pixel size they are
+/// drawn at and packed into the atlas beside the pictures.
+class FontLibrary {
+public:
+    explicit FontLibrary(Atlas& atlas);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    /// The font of a fontconfig pattern, loaded once. A font that is not installed is named in
+    /// one warning and replaced by fontconfig's nearest one; 0 only when there is none at all.
+    FontId Load(std::string_view pattern);
+    /// The first loaded font, which stands in for a text without one.
+    FontId Default() const { return faces.empty() ? 0 : 1; }
+    std::string_view FamilyOf(FontId font) const;
+
+    /// Which loaded font draws a character for a text in `font`, and its advance at size 1.
+    struct Choice {
+        FontId face;
+        float advance;
+    };
+    Choice Pick(FontId font, char32_t code, bool bold);
+    /// Vertical measures of a font at size 1: the baseline's distance from the line's top, and
+    /// the distance between baselines.
+    float Ascent(FontId font) const;
+    float LineHeight(FontId font) const;
+
+    /// The glyph of `code` in `face` at a pixel size, with an outline of `outline` pixels when
+    /// above 0 (drawn under the fill in the outline colour).
+    const GlyphImage& Glyph(FontId face, char32_t code, int pixelSize, bool bold, int outline);
+
+private:
+    struct Face;
+
+    Face* FaceAt(FontId font) const;
+    GlyphImage Rasterise(Face& face, char32_t code, int pixelSize, bool bold, int outline);
+
+    Atlas& atlas;
+    std::vector<std::unique_ptr<Face>> faces;
+    std::unordered_map<std::string, FontId> byPattern;
+    std::unordered_map<std::uint64_t, Choice> choices;
+    std::unordered_map<std::uint64_t, GlyphImage> glyphs;
+    std::uint32_t generation = 0;
+};
+
+}  // namespace engine
