@@ -1,18 +1,13 @@
 #pragma once
 
 #include "platform/Call.h"
+#include "platform/EventParameter.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace platform {
-
-/// A named number that travels with an event.
-struct EventParameter {
-    std::string name;
-    double value = 0;
-};
 
 /// The analytics service: what the player does, as named events. It answers a start-up check
 /// before it takes events; collection can be switched off.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/EventParameter.h"
+
 #include <string>
 #include <vector>
 
 namespace platform {
-
-struct EventParameter;
 
 /// Where a player came from and what they earn the game: events and ad revenue under the player's
 /// id. Stopping tracking stops everything it records, until it is resumed.
