@@ -43,6 +43,10 @@ public:
     virtual int CreationOrder() const { return 0; }
     /// Called by an animator on the same object when one of its clips passes a named event.
     virtual void OnAnimationEvent(std::string_view /*name*/) {}
+    /// The app went to the background (minimised) or came back.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    /// The app is about to end; the last chance to save.
+    virtual void OnApplicationQuit() {}
 
 protected:
     virtual void OnCreate() {}

@@ -146,6 +146,32 @@ void World::AddSystem(Phase phase, std::function<void()> system) {
     systems[static_cast<int>(phase)].push_back(std::move(system));
 }
 
+namespace {
+
+template <typename Call>
+void ForEveryComponent(const std::vector<Object*>& roots, const Call& call) {
+    std::vector<Object*> queue(roots.begin(), roots.end());
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (Object* child : queue[i]->children()) queue.push_back(child);
+        for (const auto& component : queue[i]->AllComponents())
+            if (component->isActiveAndEnabled()) call(*component);
+    }
+}
+
+}  // namespace
+
+void World::BroadcastPause(bool paused) {
+    ForEveryComponent(AllRoots(), [paused](Component& component) {
+        Safely("OnApplicationPause", [&] { component.OnApplicationPause(paused); });
+    });
+}
+
+void World::BroadcastQuit() {
+    ForEveryComponent(AllRoots(), [](Component& component) {
+        Safely("OnApplicationQuit", [&] { component.OnApplicationQuit(); });
+    });
+}
+
 void World::Frame(double realSeconds) {
     Time::Advance(realSeconds);
     inFrame = true;

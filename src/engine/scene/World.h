@@ -59,6 +59,9 @@ public:
     void Destroy(Object& object);
 
     void AddSystem(Phase phase, std::function<void()> system);
+    /// Tells every component of every scene that the app was paused or resumed, or ends.
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
     void Frame(double realSeconds);
 
     RoutineScheduler& routines() { return scheduler; }

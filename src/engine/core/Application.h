@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// The running program as the game sees it: its frame-rate target, a request to quit, opening
+/// links. The frame loop reads the target and the quit request.
+class Application {
+public:
+    /// Frames a second that the loop aims at; it sleeps between frames to hold it.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int targetFrameRate() { return frameRate; }
+    static void Quit() { quitRequested = true; }
+    static bool QuitRequested() { return quitRequested; }
+    static void Reset();
+    /// Opens an http or https address in the desktop's browser; anything else is refused.
+    static bool OpenUrl(const std::string& url);
+
+private:
+    static inline int frameRate = 60;
+    static inline bool quitRequested = false;
+};
+
+}  // namespace engine

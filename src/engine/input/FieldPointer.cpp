@@ -1,0 +1,81 @@
+#include "engine/input/FieldPointer.h"
+
+#include "engine/drawing/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+struct Press {
+    Handle<Component> target;
+    glm::vec2 last{0, 0};
+    bool active = false;
+};
+
+// The pointer's screen position and whether it is held, from the first touch or else the mouse.
+bool ReadPointer(glm::vec2& position, bool& down, bool& up) {
+    if (Input::touchCount() > 0) {
+        const Touch& touch = Input::GetTouch(0);
+        position = touch.position;
+        down = touch.phase == TouchPhase::Began;
+        up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        return true;
+    }
+    position = Input::mousePosition();
+    down = Input::GetMouseButtonDown(0);
+    up = Input::GetMouseButtonUp(0);
+    return Input::mousePresent();
+}
+
+PointerTarget* TargetOf(Component* component) {
+    return dynamic_cast<PointerTarget*>(component);
+}
+
+Component* FindTarget(glm::vec3 world, std::uint32_t mask) {
+    Collider2D* hits[8];
+    const int count = Collider2D::OverlapPoint({world.x, world.y}, mask, hits);
+    for (int i = 0; i < count; ++i)
+        for (const auto& component : hits[i]->object().AllComponents())
+            if (TargetOf(component.get()) && component->isActiveAndEnabled())
+                return component.get();
+    return nullptr;
+}
+
+}  // namespace
+
+void FieldPointer::Install(std::function<bool(glm::vec2 screen)> overInterface) {
+    auto press = std::make_shared<Press>();
+    World::Get().AddSystem(World::Phase::Input, [press, overInterface] {
+        glm::vec2 position;
+        bool down = false, up = false;
+        if (!ReadPointer(position, down, up)) return;
+        const Camera* camera = Camera::main();
+        if (!camera) return;
+        PointerEvent event{position, camera->ScreenToWorldPoint(position), position - press->last};
+        if (down && !(overInterface && overInterface(position))) {
+            if (Component* target = FindTarget(event.world, camera->eventMask)) {
+                press->target = target->handle();
+                press->active = true;
+                event.screenDelta = {0, 0};
+                TargetOf(target)->OnPointerDown(event);
+            }
+        } else if (press->active) {
+            Component* target = press->target.get();
+            if (!target) {
+                press->active = false;
+            } else if (up) {
+                press->active = false;
+                TargetOf(target)->OnPointerUp(event);
+            } else if (event.screenDelta != glm::vec2{0, 0}) {
+                TargetOf(target)->OnDrag(event);
+            }
+        }
+        press->last = position;
+    });
+}
+
+}  // namespace engine
