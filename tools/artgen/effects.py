@@ -322,7 +322,7 @@ def powerups(w):
     s = Svg(720, 200, 0)
     s.rect(0, 0, 720, 200, 0, s.split("#ee5a48", "s", 0.0, "#ee5a48"), sw=0)
     s.items[-1] = ('<rect x="0" y="0" width="720" height="200" fill="url(#glowtop)"/>')
-    s.defs.append('<linearGradient id="glowtop" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff8a3d" '
+    s.defs.append('<linearGradient id="glowtop" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#ff8a3d" '
                   'stop-opacity="0.55"/><stop offset="1" stop-color="#ff8a3d" stop-opacity="0"/></linearGradient>')
     w.save("effects/fire/sky_glow", s)
     fire_rain_rig(w)

@@ -10,16 +10,25 @@ import argparse
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import crafter  # noqa: E402
 import effects  # noqa: E402
+import ground  # noqa: E402
 import towers  # noqa: E402
+import wall  # noqa: E402
+import workers  # noqa: E402
 import zombies  # noqa: E402
 
 GROUPS = {
     "effects": effects.build,
     "zombies": zombies.build,
     "towers": towers.build,
+    "crafter": crafter.build,
+    "workers": workers.build,
+    "wall": wall.build,
+    "ground": ground.build,
 }
 
 

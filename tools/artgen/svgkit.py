@@ -120,7 +120,9 @@ class Svg:
     # -- gradients ----------------------------------------------------------------------------
 
     def split(self, base, angle="se", edge=0.62, dark=None):
-        """A two-tone fill with a hard edge: base colour, then the darker side."""
+        """A two-tone fill with a hard edge: base colour, then the darker side.
+
+        The loader reads bare gradient coordinates as user units, so they are given in percent."""
         dark = dark or darker(base)
         ident = f"sp{base[1:]}{dark[1:]}{angle}{int(edge * 100)}"
         if ident not in self.ids:
@@ -133,7 +135,7 @@ class Svg:
                 "n": (0, 1, 0, 0),
             }[angle]
             self.defs.append(
-                f'<linearGradient id="{ident}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">'
+                f'<linearGradient id="{ident}" x1="{x1 * 100}%" y1="{y1 * 100}%" x2="{x2 * 100}%" y2="{y2 * 100}%">'
                 f'<stop offset="0" stop-color="{base}"/><stop offset="{edge}" stop-color="{base}"/>'
                 f'<stop offset="{edge}" stop-color="{dark}"/><stop offset="1" stop-color="{dark}"/>'
                 "</linearGradient>"
@@ -146,7 +148,7 @@ class Svg:
         ident = f"{ident}{colour[1:]}{int(opacity * 100)}"
         if ident not in self.ids:
             self.defs.append(
-                f'<radialGradient id="{ident}" cx="0.5" cy="0.5" r="0.5">'
+                f'<radialGradient id="{ident}" cx="50%" cy="50%" r="50%">'
                 f'<stop offset="0" stop-color="{colour}" stop-opacity="{opacity}"/>'
                 f'<stop offset="0.6" stop-color="{colour}" stop-opacity="{round(opacity * 0.6, 3)}"/>'
                 f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/>'

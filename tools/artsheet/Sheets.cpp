@@ -328,7 +328,9 @@ int WriteField(const SheetPaths& paths) {
     for (float y = -18; y <= 18; y += 2) {
         for (float x = -10; x <= 10; x += 2) {
             const auto [sx, sy] = toScreen(x, y);
-            DrawSprite(canvas, sprites, "ground/default/grass", sx, sy + 40, 0.4f);
+            const bool odd = static_cast<int>(std::lround(x + y * 3)) % 4 == 0;
+            DrawSprite(canvas, sprites, odd ? "ground/default/tile_b" : "ground/default/tile_a", sx,
+                       sy + 40, 0.4f);
         }
     }
     struct Item {
@@ -339,21 +341,25 @@ int WriteField(const SheetPaths& paths) {
         float t;
         bool mirror;
         int variant;
+        float depth;
     };
     std::vector<Item> items;
     const auto sprite = [&](const std::string& n, float x, float y) {
-        items.push_back({n, x, y, false, "", 0, false, 0});
+        items.push_back({n, x, y, false, "", 0, false, 0, y});
     };
     const auto rig = [&](const std::string& n, float x, float y, const std::string& clip,
                          float t = 0, bool mirror = false, int variant = 0) {
-        items.push_back({n, x, y, true, clip, t, mirror, variant});
+        items.push_back({n, x, y, true, clip, t, mirror, variant, y});
     };
     {
         const auto [sx, sy] = toScreen(0, 0);
         DrawSprite(canvas, sprites, "ground/default/yard", sx, sy + 6.2f * 40, 0.4f);
     }
-    rig("wall_back", 0, 0.01f, "idle");
-    rig("wall_front", 0, -0.01f, "idle");
+    // each half of the wall sorts as one piece at its outer edge
+    rig("wall_back", 0, 0, "idle");
+    items.back().depth = 5.5f;
+    rig("wall_front", 0, 0, "idle");
+    items.back().depth = -5.5f;
     rig("crafter", 0, 0.3f, "idle", 0.4f);
     const float slots[][2] = {{-4.3f, 1.6f}, {-4.6f, -1.0f}, {-3.2f, -3.3f},
                               {-1.4f, 3.4f}, {1.4f, 3.4f},   {4.3f, 1.6f},
