@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "game/common/RandomSource.h"
+#include "game/common/GameRandom.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
 
     /// Shuffles a list in place, every order equally likely.
     template <typename List>
-    static void Shuffle(List& list, RandomSource& random) {
+    static void Shuffle(List& list, RandomSource& random = GameRandom::Instance()) {
         const int count = static_cast<int>(list.size());
         for (int i = 0; i < count; ++i) Swap(list, i, random.Range(i, count));
     }

@@ -1,7 +1,5 @@
 #include "game/common/WeightedChanceExecutor.h"
 
-#include "game/common/RandomSource.h"
-
 namespace game {
 
 WeightedChanceExecutor::WeightedChanceExecutor(std::vector<WeightedChanceParam> parameters,

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-namespace game {
+#include "game/common/GameRandom.h"
 
-class RandomSource;
+namespace game {
 
 /// One option of a weighted draw: what to do when it is picked, and its weight.
 struct WeightedChanceParam {
@@ -22,7 +22,8 @@ struct WeightedChanceParam {
 /// one pick and reads what the picked option recorded.
 class WeightedChanceExecutor {
 public:
-    WeightedChanceExecutor(std::vector<WeightedChanceParam> parameters, RandomSource& random);
+    explicit WeightedChanceExecutor(std::vector<WeightedChanceParam> parameters,
+                                    RandomSource& random = GameRandom::Instance());
 
     /// Runs at most one option: the first at which the draw, walked down by the weights in order,
     /// reaches 0. Rounding may leave the draw a hair above 0 after the last option, and then

@@ -16,12 +16,20 @@ TEST(MiscTest, MoneyRoundsDownBelowAThousandAndToHundredthsAbove) {
         float value;
         const char* shown;
     } cases[] = {
-        {0, "0"},          {999.9f, "999"},    {-3.5f, "-4"},       {1000, "1K"},
-        {1500, "1.5K"},    {1530, "1.53K"},    {1005, "1.01K"},  // the shown digits round half up,
-                                                                 // though the float is below 1.005
-        {1004, "1K"},      {999999, "1000K"},  // division stops below 1000, then the pattern rounds
-                                               // up
-        {2500000, "2.5M"}, {7.25e9f, "7.25B"}, {2.5e36f, "2500Dc"},  // at most eleven divisions
+        {0, "0"},
+        {999.9f, "999"},
+        {-3.5f, "-4"},
+        {1000, "1K"},
+        {1500, "1.5K"},
+        {1530, "1.53K"},
+        {1005, "1.01K"},  // the shown digits round half up,
+                          // though the float is below 1.005
+        {1004, "1K"},
+        {999999, "1000K"},  // division stops below 1000, then the pattern rounds
+                            // up
+        {2500000, "2.5M"},
+        {7.25e9f, "7.25B"},
+        {2.5e36f, "2500Dc"},  // at most eleven divisions
     };
     for (const auto& c : cases) EXPECT_EQ(Misc::toMoney(c.value), c.shown) << c.value;
 }
