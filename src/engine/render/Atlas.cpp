@@ -11,9 +11,11 @@ namespace engine {
 
 namespace {
 
-constexpr int kPreferredPageSize = 2048;
+// Large pages keep a whole level's pictures and glyphs on one or two textures, so that sorting
+// by depth seldom switches textures.
+constexpr int kPreferredPageSize = 4096;
 // Enough for every picture of a level at a phone's density, several times over.
-constexpr int kMaxPages = 24;
+constexpr int kMaxPages = 8;
 // Transparent pixels around each picture, so that filtering never reads a neighbour.
 constexpr int kPadding = 2;
 constexpr int kBlockSize = 4;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -83,7 +84,6 @@ std::optional<Match> FindFont(const std::string& text) {
 // One font file, opened three times: for measuring at the reference size, and for rasterising
 // fills and outlines, each of which changes size and style as glyphs need.
 struct FontLibrary::Face {
-    std::string family;
     std::string file;
     int index = 0;
     TTF_Font* measure = nullptr;
@@ -146,7 +146,6 @@ FontId FontLibrary::Load(std::string_view patternText) {
         }
     }
     auto face = std::make_unique<Face>();
-    face->family = match->family;
     face->file = match->file;
     face->index = match->index;
     face->measure = TTF_OpenFontIndex(match->file.c_str(), kMeasureSize, match->index);
@@ -169,11 +168,6 @@ FontId FontLibrary::Load(std::string_view patternText) {
 FontLibrary::Face* FontLibrary::FaceAt(FontId font) const {
     if (font == 0 || font > faces.size()) return faces.empty() ? nullptr : faces.front().get();
     return faces[font - 1].get();
-}
-
-std::string_view FontLibrary::FamilyOf(FontId font) const {
-    const Face* face = FaceAt(font);
-    return face ? std::string_view(face->family) : std::string_view();
 }
 
 float FontLibrary::Ascent(FontId font) const {

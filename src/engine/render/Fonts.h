@@ -37,9 +37,7 @@ public:
     /// The font of a fontconfig pattern, loaded once. A font that is not installed is named in
     /// one warning and replaced by fontconfig's nearest one; 0 only when there is none at all.
     FontId Load(std::string_view pattern);
-    /// The first loaded font, which stands in for a text without one.
-    FontId Default() const { return faces.empty() ? 0 : 1; }
-    std::string_view FamilyOf(FontId font) const;
+    // A text whose font is 0 (or unknown) is set in the first loaded font.
 
     /// Which loaded font draws a character for a text in `font`, and its advance at size 1.
     struct Choice {

@@ -157,7 +157,8 @@ const SpriteInfo& SpriteLibrary::Info(SpriteId sprite) const {
 }
 
 const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
-    if (sprite == 0 || sprite >= entries.size()) return atlas.StandIn();
+    if (sprite == 0) return atlas.White();
+    if (sprite >= entries.size()) return atlas.StandIn();
     Entry& entry = entries[sprite];
     if (!entry.info.valid) return atlas.StandIn();
     if (entry.generation != atlas.Generation()) {

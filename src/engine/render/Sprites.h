@@ -14,7 +14,8 @@
 
 namespace engine {
 
-/// A picture by its index in the library; 0 is none. Ids stay valid for the library's life.
+/// A picture by its index in the library; 0 is none, which draws a plain rectangle in its tint.
+/// Ids stay valid for the library's life.
 using SpriteId = std::uint32_t;
 
 /// What is known of a picture without drawing it, in its own SVG units (100 units are one world

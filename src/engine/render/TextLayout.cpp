@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 
@@ -252,7 +253,7 @@ Attempt Break(FontLibrary& fonts, const Parsed& parsed, const TextStyle& style, 
             breakAt = i + 1;
         }
     }
-    finish(start, chars.size());
+    if (!chars.empty()) finish(start, chars.size());
 
     const float lineHeight = fonts.LineHeight(style.font) * style.lineSpacing;
     for (const Line& line : attempt.lines) {
@@ -362,7 +363,7 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle
         y += height;
     }
     layout.bounds.w -= layout.bounds.x;
-    if (attempt.lines.empty()) layout.bounds.x = 0;
+    if (attempt.lines.empty()) layout.bounds = {0, top, 0, 0};
     return layout;
 }
 

@@ -61,6 +61,8 @@ TEST_F(RenderTest, MissingAndBrokenPicturesWarnOnceAndDrawTheStandIn) {
     // The stand-in keeps a picture's usual size, one world unit.
     EXPECT_EQ(sprites.Info(missing).size, glm::vec2(100, 100));
     EXPECT_EQ(&sprites.Region(missing, 1), &graphics->Pictures().StandIn());
+    // No picture at all is a plain rectangle, not a fault.
+    EXPECT_EQ(&sprites.Region(0, 1), &graphics->Pictures().White());
     graphics->Finish();
     EXPECT_EQ(graphics->Stats().quads, 6);
 }

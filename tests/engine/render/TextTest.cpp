@@ -132,6 +132,12 @@ TEST_F(TextTest, RichTextColoursSizesLinksAndMotion) {
     EXPECT_EQ(layout.LinkAt({g[2].pen.x + 1, link.y + link.h / 2}), "");
     EXPECT_EQ(layout.LinkAt({link.x + 1, link.y + link.h + 1}), "");
 
+    // An empty text takes no room.
+    const TextLayout empty = Layout("", {200, 100});
+    EXPECT_EQ(empty.lines, 0);
+    EXPECT_EQ(empty.extent, glm::vec2(0, 0));
+    EXPECT_EQ(empty.bounds.w, 0);
+
     // Plain text shows tags as written.
     style.richText = false;
     EXPECT_EQ(Lines(Layout("<b>x</b>", {0, 0})), (std::vector<std::u32string>{U"<b>x</b>"}));
