@@ -106,6 +106,22 @@ TEST_F(HttpFixture, AddressesThatAreNotHttpFailWithoutTouchingTheNetwork) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
+TEST_F(HttpFixture, RedirectsAreFollowedOnlyToWebAddresses) {
+    LoopbackServer server([&](const LoopbackServer::Request& request) {
+        if (request.target == "/moved") return LoopbackServer::Response::Redirect("/settings.php");
+        if (request.target == "/to-file") {
+            return LoopbackServer::Response::Redirect("file:///etc/passwd");
+        }
+        return LoopbackServer::Response::Ok(R"({"version":41})");
+    });
+    const HttpReply moved = Fetch(server.Url("/moved"));
+    EXPECT_TRUE(moved.ok) << moved.error;
+    EXPECT_EQ(moved.body, R"({"version":41})");
+    const HttpReply toFile = Fetch(server.Url("/to-file"));
+    EXPECT_FALSE(toFile.ok);
+    EXPECT_EQ(toFile.body.find("root:"), std::string::npos);
+}
+
 TEST_F(HttpFixture, ClosedPortFails) {
     std::string url;
     {

@@ -167,8 +167,8 @@ void LoopbackServer::Serve(int connection) {
             SendAll(connection,
                     "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
                         "\r\nContent-Type: " + response.contentType +
-                        "\r\nContent-Length: " + std::to_string(response.body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + response.body,
+                        "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n" +
+                        response.extraHeaders + "Connection: close\r\n\r\n" + response.body,
                     stopping);
             break;
         case Behaviour::Hang:

@@ -30,11 +30,15 @@ public:
         std::string body;
         std::string contentType = "application/json";
         Behaviour behaviour = Behaviour::Answer;
+        std::string extraHeaders;  // whole lines, each ending with "\r\n"
 
         static Response Ok(std::string body) { return {200, std::move(body)}; }
         static Response Status(int status) { return {status, "{}"}; }
         static Response Hang() { return {200, "", "text/plain", Behaviour::Hang}; }
         static Response Endless() { return {200, "", "text/plain", Behaviour::Endless}; }
+        static Response Redirect(const std::string& to) {
+            return {302, "", "text/plain", Behaviour::Answer, "Location: " + to + "\r\n"};
+        }
     };
 
     using Handler = std::function<Response(const Request&)>;
