@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <deque>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -83,8 +82,10 @@ private:
         return found->second;
     }
 
+    // A library record precedes the first record that names the library. An object of an empty
+    // library is written as a system class and names none.
     void EnsureLibrary(const std::string& name) {
-        if (name.empty() || libraries.contains(name)) return;
+        if (libraries.contains(name)) return;
         const std::int32_t id = NewId();
         libraries.emplace(name, id);
         Tag(RecordType::BinaryLibrary);
@@ -185,7 +186,7 @@ private:
             object.values.size() != type.memberNames.size()) {
             Reject("object " + type.name + " does not match its class");
         }
-        EnsureLibrary(type.library);
+        if (!type.library.empty()) EnsureLibrary(type.library);
         for (const TypeInfo& member : type.memberTypes) EnsureLibraries(member);
         WriteClassRecord(type, id);
         for (std::size_t i = 0; i < object.values.size(); ++i) {
@@ -197,20 +198,12 @@ private:
         }
     }
 
+    // A class is described in full at its first object; later objects of a class with the very
+    // same description refer to that object. Classes may share a name and differ in members.
     void WriteClassRecord(const ClassInfo& type, std::int32_t id) {
-        const auto key = std::make_pair(type.name, type.library);
-        if (const auto found = classes.find(key); found != classes.end()) {
-            if (*found->second.type != type) Reject("two classes named " + type.name);
-            Tag(RecordType::ClassWithId);
-            Int32(id);
-            Int32(found->second.objectId);
-            return;
-        }
-        classes.emplace(key, WrittenClass{&type, id});
         const bool system = type.library.empty();
-        Tag(system ? RecordType::SystemClassWithMembersAndTypes
-                   : RecordType::ClassWithMembersAndTypes);
-        Int32(id);
+        std::vector<std::uint8_t> description;
+        out.swap(description);
         Text(type.name);
         Int32(static_cast<std::int32_t>(type.memberNames.size()));
         for (const std::string& name : type.memberNames) Text(name);
@@ -218,6 +211,20 @@ private:
             Byte(static_cast<std::uint8_t>(member.kind));
         for (const TypeInfo& member : type.memberTypes) TypeDetail(member);
         if (!system) Int32(libraries.at(type.library));
+        out.swap(description);
+
+        const auto [found, added] =
+            described.emplace(std::string(description.begin(), description.end()), id);
+        if (!added) {
+            Tag(RecordType::ClassWithId);
+            Int32(id);
+            Int32(found->second);
+            return;
+        }
+        Tag(system ? RecordType::SystemClassWithMembersAndTypes
+                   : RecordType::ClassWithMembersAndTypes);
+        Int32(id);
+        out.insert(out.end(), description.begin(), description.end());
     }
 
     static bool IsSingle(const Array& array) {
@@ -316,18 +323,13 @@ private:
         }
     }
 
-    struct WrittenClass {
-        const ClassInfo* type;
-        std::int32_t objectId;
-    };
-
     std::vector<std::uint8_t> out;
     std::int32_t nextId = 1;
     std::unordered_map<const void*, std::int32_t> ids;
     std::deque<Value> pending;
     std::unordered_map<std::string, std::int32_t> strings;
     std::unordered_map<std::string, std::int32_t> libraries;
-    std::map<std::pair<std::string, std::string>, WrittenClass> classes;
+    std::unordered_map<std::string, std::int32_t> described;  // class description to object id
 };
 
 }  // namespace

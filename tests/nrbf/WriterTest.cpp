@@ -200,6 +200,21 @@ TEST(Writer, DescribesAClassOnceAndSharesEqualStrings) {
               std::get<nrbf::String*>(second.values[16]));
 }
 
+TEST(Writer, KeepsApartClassesThatShareAName) {
+    nrbf::Graph graph;
+    auto one = std::make_shared<ClassInfo>(ClassInfo{"A", "", {"m"}, {{BinaryType::Object}}});
+    auto two = std::make_shared<ClassInfo>(
+        ClassInfo{"A", "", {"n", "m"}, {{BinaryType::String}, {BinaryType::Object}}});
+    Object& first = graph.AddObject(one);
+    Object& second = graph.AddObject(two);
+    Object& third = graph.AddObject(one);
+    first.values[0] = &second;
+    second.values[1] = &third;
+    graph.root = &first;
+    const nrbf::Graph read = nrbf::Read(nrbf::Write(graph));
+    SameGraph().Expect(graph.root, read.root);
+}
+
 TEST(Writer, RefusesGraphsItCannotWrite) {
     nrbf::Graph stringRoot;
     stringRoot.root = &stringRoot.AddString("x");

@@ -35,6 +35,8 @@ inline nlohmann::ordered_json SampleJson(const std::string& name) {
 namespace game {
 
 // Failed comparisons show saves as their JSON.
-inline void PrintTo(const SaveData& data, std::ostream* out) { *out << SaveToJson(data).dump(); }
+inline void PrintTo(const SaveData& data, std::ostream* out) {
+    *out << SaveToJson(data).dump();
+}
 
 }  // namespace game
