@@ -64,8 +64,9 @@ public:
         : bytes(bytes), slotsLeft(std::min(kMaxSlots, kBaseSlots + kSlotsPerByte * bytes.size())) {}
 
     Graph Read() {
-        if (Tag() != RecordType::SerializedStreamHeader)
+        if (Tag() != RecordType::SerializedStreamHeader) {
             Fail("the stream does not start with a header");
+        }
         const std::int32_t rootId = Int32();
         Int32();  // header id: only remote calls use it
         const std::int32_t major = Int32();

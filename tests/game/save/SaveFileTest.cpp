@@ -164,6 +164,46 @@ TEST_F(ChangedGraph, WidensNumbersAsTheFormatAllows) {
     EXPECT_THROW(Decode(), nrbf::DecodeError);
 }
 
+// Members that the save records lack may hold anything: they are read, skipped, and gone from the
+// next file written.
+TEST_F(ChangedGraph, SkipsUnknownMembersWhateverTheyHold) {
+    auto type = std::make_shared<nrbf::ClassInfo>(*Root().type);
+    nrbf::Object& root = graph.AddObject(type);
+    root.values = Root().values;
+    auto add = [&](const std::string& name, nrbf::TypeInfo declared, nrbf::Value value) {
+        type->memberNames.push_back(name);
+        type->memberTypes.push_back(std::move(declared));
+        root.values.push_back(value);
+    };
+    const std::string library = "Other, Version=2.0.0.0";
+    auto pairs = std::make_shared<nrbf::ClassInfo>(
+        nrbf::ClassInfo{"System.Collections.Generic.Dictionary`2[[System.String],[SaveData]]",
+                        "",
+                        {"key", "value"},
+                        {{nrbf::BinaryType::String}, {nrbf::BinaryType::Object}}});
+    nrbf::Object& dictionary = graph.AddObject(pairs);
+    dictionary.values = {&graph.AddString("self"), &root};  // a cycle back to the root
+    auto mode = std::make_shared<nrbf::ClassInfo>(nrbf::ClassInfo{
+        "Mode", library, {"value__"}, {{nrbf::BinaryType::Primitive, nrbf::PrimitiveType::Int32}}});
+    nrbf::Object& enumValue = graph.AddObject(mode);
+    enumValue.values = {nrbf::Primitive{std::int32_t{2}}};
+    nrbf::Array& holders = graph.AddArray({nrbf::BinaryType::Object}, 2);
+    holders.elements = {&root, &holders};
+
+    add("user_id_old", {nrbf::BinaryType::String}, &graph.AddString("OLD"));
+    add("lookup", {nrbf::BinaryType::SystemClass, {}, pairs->name}, &dictionary);
+    add("mode", {nrbf::BinaryType::Class, {}, "Mode", library}, &enumValue);
+    add("boxed", {nrbf::BinaryType::Object}, nrbf::Primitive{nrbf::Decimal{"1.5"}});
+    add("holders", {nrbf::BinaryType::ObjectArray}, &holders);
+    add("when", {nrbf::BinaryType::Primitive, nrbf::PrimitiveType::TimeSpan},
+        nrbf::Primitive{nrbf::TimeSpan{5}});
+    graph.root = &root;
+
+    const SaveData data = Decode();
+    EXPECT_EQ(data, PlayedSave());
+    EXPECT_EQ(SaveFile::Encode(data), SaveFile::Encode(PlayedSave()));
+}
+
 TEST_F(ChangedGraph, DropsNullEntriesOfRecordLists) {
     nrbf::Object& quests = List("questData");
     std::get<nrbf::Array*>(quests.values[0])->elements[0] = nrbf::Null{};
