@@ -1,0 +1,185 @@
+#include "Driver.h"
+
+#include "StateProbe.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace playtest {
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+double Number(const std::string& word) {
+    std::size_t used = 0;
+    const double value = std::stod(word, &used);
+    if (used != word.size() || !std::isfinite(value)) throw std::invalid_argument(word);
+    return value;
+}
+
+}  // namespace
+
+Driver::Driver(const app::Options& options) : game(options, true) {
+    AddCommand("wait", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() != 1) return Fail("wait takes seconds");
+        Advance(Number(words[0]));
+        return Json{{"ok", true}};
+    });
+    AddCommand("tap", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() == 2) {
+            Tap({Number(words[0]), Number(words[1])});
+            return Json{{"ok", true}};
+        }
+        if (words.size() != 1) return Fail("tap takes X Y or a path");
+        for (const auto& item : Ui()["items"]) {
+            const std::string path = item["path"];
+            if (path.size() >= words[0].size() &&
+                path.compare(path.size() - words[0].size(), words[0].size(), words[0]) == 0) {
+                Tap({item["x"].get<float>(), item["y"].get<float>()});
+                return Json{{"ok", true}};
+            }
+        }
+        return Fail("nothing to tap at " + words[0]);
+    });
+    AddCommand("drag", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() != 4) return Fail("drag takes X Y X Y");
+        Drag({Number(words[0]), Number(words[1])}, {Number(words[2]), Number(words[3])});
+        return Json{{"ok", true}};
+    });
+    AddCommand("scroll", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() != 3) return Fail("scroll takes X Y N");
+        Scroll({Number(words[0]), Number(words[1])}, static_cast<float>(Number(words[2])));
+        return Json{{"ok", true}};
+    });
+    AddCommand("type", [this](const std::string& args) {
+        Type(args);
+        return Json{{"ok", true}};
+    });
+    AddCommand("pause", [this](const std::string&) {
+        paused = true;
+        game.Pause(true);
+        return Json{{"ok", true}};
+    });
+    AddCommand("resume", [this](const std::string&) {
+        paused = false;
+        game.Pause(false);
+        return Json{{"ok", true}};
+    });
+    AddCommand("quit", [this](const std::string&) {
+        game.Quit();
+        finished = true;
+        return Json{{"ok", true}};
+    });
+    AddCommand("shot", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() != 1) return Fail("shot takes a file name");
+        if (!game.Draw(words[0])) return Fail("cannot write " + words[0]);
+        return Json{{"ok", true}};
+    });
+    AddCommand("state", [this](const std::string&) {
+        Json answer = State();
+        answer["ok"] = true;
+        return answer;
+    });
+    AddCommand("ui", [this](const std::string&) {
+        Json answer = Ui();
+        answer["ok"] = true;
+        return answer;
+    });
+}
+
+void Driver::AddCommand(const std::string& name, Command command) {
+    commands[name] = std::move(command);
+}
+
+Driver::Json Driver::Fail(const std::string& why) const {
+    return Json{{"ok", false}, {"error", why}};
+}
+
+Driver::Json Driver::Run(const std::string& line) {
+    const auto space = line.find(' ');
+    const std::string name = line.substr(0, space);
+    const std::string args = space == std::string::npos ? "" : line.substr(space + 1);
+    const auto found = commands.find(name);
+    if (found == commands.end()) return Fail("unknown command: " + name);
+    try {
+        return found->second(args);
+    } catch (const std::exception& error) {
+        return Fail(name + ": " + error.what());
+    }
+}
+
+void Driver::Frame() {
+    game.Step(kFrame);
+    engine::Input::BeginFrame();
+}
+
+void Driver::Advance(double seconds) {
+    const long frames = std::lround(seconds / kFrame);
+    for (long i = 0; i < frames && !finished; ++i) Frame();
+}
+
+void Driver::Tap(glm::vec2 screen) {
+    engine::Input::MouseMoved(screen);
+    Frame();
+    engine::Input::MouseMoved(screen);
+    engine::Input::MouseButton(0, true);
+    Frame();
+    engine::Input::MouseButton(0, false);
+    Frame();
+}
+
+void Driver::Drag(glm::vec2 from, glm::vec2 to, double seconds) {
+    engine::Input::MouseMoved(from);
+    engine::Input::MouseButton(0, true);
+    Frame();
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    for (int i = 1; i <= steps; ++i) {
+        engine::Input::MouseMoved(from + (to - from) * (static_cast<float>(i) / steps));
+        Frame();
+    }
+    engine::Input::MouseButton(0, false);
+    Frame();
+}
+
+void Driver::Scroll(glm::vec2 screen, float notches) {
+    engine::Input::MouseMoved(screen);
+    engine::Input::Scrolled({0, notches});
+    Frame();
+}
+
+void Driver::Type(const std::string& text) {
+    engine::Input::Typed(text);
+    Frame();
+}
+
+Driver::Json Driver::State() const {
+    Json state;
+    const engine::Scene* scene = engine::World::Get().activeScene();
+    state["scene"] = scene ? scene->name() : "";
+    state["errors"] = engine::Log::ErrorCount();
+    AddGameState(state);
+    return state;
+}
+
+Driver::Json Driver::Ui() const {
+    Json ui{{"items", Json::array()}, {"texts", Json::array()}};
+    AddReachable(ui);
+    return ui;
+}
+
+}  // namespace playtest

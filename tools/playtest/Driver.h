@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/GameHost.h"
+#include "app/Options.h"
+
+#include <nlohmann/json.hpp>
+
+#include <glm/vec2.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace playtest {
+
+/// Plays the whole game without a window, one command at a time, as a player's hands would:
+/// every tap goes through the real hit testing. Steps 1/60 s at a time as fast as it can.
+/// Tests use it as a library; the playtest program reads its commands from standard input.
+class Driver {
+public:
+    using Json = nlohmann::ordered_json;
+    using Command = std::function<Json(const std::string& arguments)>;
+
+    explicit Driver(const app::Options& options);
+
+    /// Runs one command line and returns its answer (always with "ok", and "error" when false).
+    Json Run(const std::string& line);
+    bool Finished() const { return finished; }
+
+    /// Adds or replaces a command; the game's own commands (autoplay, monkey) come this way.
+    void AddCommand(const std::string& name, Command command);
+    /// Lets this many seconds of game pass, a frame at a time.
+    void Advance(double seconds);
+    void Tap(glm::vec2 screen);
+    void Drag(glm::vec2 from, glm::vec2 to, double seconds = 0.3);
+    void Scroll(glm::vec2 screen, float notches);
+    void Type(const std::string& text);
+    Json State() const;
+    Json Ui() const;
+    app::GameHost& host() { return game; }
+
+    static constexpr double kFrame = 1.0 / 60;
+
+private:
+    void Frame();
+    Json Fail(const std::string& why) const;
+
+    app::GameHost game;
+    std::map<std::string, Command> commands;
+    bool paused = false;
+    bool finished = false;
+};
+
+}  // namespace playtest
