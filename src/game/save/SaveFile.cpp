@@ -223,17 +223,17 @@ private:
     // floating type, single to double.
     template <class T>
     void ReadNumber(const nrbf::Value& value, T& out, std::string_view member) {
+        auto widen = [&out](const auto& stored) {
+            using S = std::decay_t<decltype(stored)>;
+            if constexpr (Widens<S, T>()) {
+                out = static_cast<T>(stored);
+                return true;
+            } else {
+                return false;
+            }
+        };
         const auto* primitive = std::get_if<nrbf::Primitive>(&value);
-        const bool done = primitive != nullptr && std::visit(
-                                                      [&out](const auto& stored) {
-                                                          using S = std::decay_t<decltype(stored)>;
-                                                          if constexpr (Widens<S, T>()) {
-                                                              out = static_cast<T>(stored);
-                                                              return true;
-                                                          }
-                                                          return false;
-                                                      },
-                                                      *primitive);
+        const bool done = primitive != nullptr && std::visit(widen, *primitive);
         if (!done) Fail(member, "has the wrong type");
     }
 
