@@ -31,6 +31,8 @@ constexpr Color kGold = Color::Rgb(0xffc22e);
 constexpr Color kBlue = Color::Rgb(0x3f9fee);
 constexpr Color kRed = Color::Rgb(0xee5a48);
 
+constexpr int kFrames = 3;
+
 // Layers, back to front.
 constexpr int kGround = -10, kField = 0, kEffects = 5, kInterface = 100;
 
@@ -246,17 +248,22 @@ void Shoot(glm::ivec2 size, const std::filesystem::path& out, const std::filesys
         smoke.Step(1 / 60.0f);
         sparks.Step(1 / 60.0f);
     }
-    graphics.BeginFrame();
-    graphics.camera.centre = {0, 6};
-    DrawField(graphics, smoke, sparks);
-    DrawInterface(graphics);
     auto& library = graphics.Fonts();
-    DrawTexts(graphics,
-              {library.Load("Roboto:style=Black"), library.Load("Noto Sans CJK SC:style=Bold"),
-               library.Load("Noto Sans CJK KR:style=Bold")});
-    graphics.Finish();
-    display.Clear(kPaper);
-    graphics.Submit();
+    const Fonts fonts{library.Load("Roboto:style=Black"),
+                      library.Load("Noto Sans CJK SC:style=Bold"),
+                      library.Load("Noto Sans CJK KR:style=Bold")};
+    // A few frames, as the game would show them: the first may still be catching up on glyphs.
+    for (int frame = 0; frame < kFrames; ++frame) {
+        graphics.BeginFrame();
+        graphics.camera.centre = {0, 6};
+        DrawField(graphics, smoke, sparks);
+        DrawInterface(graphics);
+        DrawTexts(graphics, fonts);
+        graphics.Finish();
+        display.Clear(kPaper);
+        graphics.Submit();
+        if (frame + 1 < kFrames) display.Present();
+    }
     const std::filesystem::path file =
         out / ("rendershot_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
     display.SaveScreenshot(file.string());

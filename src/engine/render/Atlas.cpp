@@ -51,6 +51,7 @@ void Atlas::AddBuiltIns() {
 }
 
 void Atlas::BeginFrame() {
+    ++frame;
     if (!full) return;
     Log::Warning("The picture atlas is full; packing again from scratch");
     full = false;

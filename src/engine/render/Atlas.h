@@ -43,6 +43,8 @@ public:
     /// their regions are gone.
     void BeginFrame();
     std::uint32_t Generation() const { return generation; }
+    /// Frames begun so far, for caches that pace their work.
+    std::uint64_t Frame() const { return frame; }
     int PageCount() const { return static_cast<int>(pages.size()); }
     SDL_Texture* Texture(TextureId page) const;
 
@@ -69,6 +71,7 @@ private:
     std::vector<std::uint32_t> padded;  // scratch for uploads
     AtlasRegion white, standIn;
     std::uint32_t generation = 0;
+    std::uint64_t frame = 0;
     bool full = false;
 };
 

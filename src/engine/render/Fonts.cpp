@@ -19,6 +19,8 @@ namespace {
 constexpr int kMeasureSize = 128;
 constexpr int kMaxPixelSize = 1024;
 constexpr int kMaxOutline = 64;
+// New glyphs rasterised in one frame before stand-ins are used; enough for a screenful of text.
+constexpr int kGlyphsPerFrame = 160;
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -208,15 +210,31 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
                                      int outline) {
     if (generation != atlas.Generation()) {
         glyphs.clear();
+        families.clear();
         generation = atlas.Generation();
+    }
+    if (budgetFrame != atlas.Frame()) {
+        budgetFrame = atlas.Frame();
+        rasterisedThisFrame = 0;
     }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     outline = std::clamp(outline, 0, kMaxOutline);
     const std::uint64_t key = GlyphKey(face, code, pixelSize, bold, outline);
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+    // A text whose size moves every frame (a popup scaling in) would rasterise every glyph at
+    // every size; past the frame's budget the nearest size already made stands in, scaled.
+    auto& sizes = families[GlyphKey(face, code, 0, bold, outline > 0)];
+    if (rasterisedThisFrame >= kGlyphsPerFrame && !sizes.empty()) {
+        const auto nearest = std::min_element(sizes.begin(), sizes.end(), [&](auto a, auto b) {
+            return std::abs(a.first - pixelSize) < std::abs(b.first - pixelSize);
+        });
+        return glyphs.at(nearest->second);
+    }
+    ++rasterisedThisFrame;
     Face* source = FaceAt(face);
-    const GlyphImage image =
-        source ? Rasterise(*source, code, pixelSize, bold, outline) : GlyphImage{};
+    GlyphImage image = source ? Rasterise(*source, code, pixelSize, bold, outline) : GlyphImage{};
+    image.pixelSize = pixelSize;
+    sizes.emplace_back(pixelSize, key);
     return glyphs.emplace(key, image).first->second;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Atlas.h"
@@ -19,6 +20,7 @@ using FontId = std::uint16_t;
 struct GlyphImage {
     AtlasRegion region;
     float left = 0, top = 0;
+    int pixelSize = 0;  // what it was rasterised for; may differ from the size asked for
     bool blank = true;
 };
 
@@ -51,7 +53,8 @@ public:
     float LineHeight(FontId font) const;
 
     /// The glyph of `code` in `face` at a pixel size, with an outline of `outline` pixels when
-    /// above 0 (drawn under the fill in the outline colour).
+    /// above 0 (drawn under the fill in the outline colour). When many new glyphs were made this
+    /// frame, a copy at another size may come back; its pixelSize tells how to scale it.
     const GlyphImage& Glyph(FontId face, char32_t code, int pixelSize, bool bold, int outline);
 
 private:
@@ -65,7 +68,11 @@ private:
     std::unordered_map<std::string, FontId> byPattern;
     std::unordered_map<std::uint64_t, Choice> choices;
     std::unordered_map<std::uint64_t, GlyphImage> glyphs;
+    // For each glyph, the sizes it has been rasterised at and their keys.
+    std::unordered_map<std::uint64_t, std::vector<std::pair<int, std::uint64_t>>> families;
     std::uint32_t generation = 0;
+    std::uint64_t budgetFrame = 0;
+    int rasterisedThisFrame = 0;
 };
 
 }  // namespace engine

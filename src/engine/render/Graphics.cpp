@@ -141,10 +141,10 @@ void Graphics::DrawGlyphs(const TextLayout& text, const glm::mat3x2& toScreen, f
     const bool upright = toScreen[0].y == 0 && toScreen[1].x == 0 && toScreen[0].x > 0 &&
                          toScreen[0].x == toScreen[1].y;
     const int outline =
-        outlines ? std::max(1, SaturatingCast<int>(std::lround(text.style.outline * scale))) : 0;
+        outlines ? std::max(1, SaturatingCast<int>(std::round(text.style.outline * scale))) : 0;
     const Color outlineColor = text.style.outlineColor * tint;
     for (const PlacedGlyph& glyph : text.glyphs) {
-        const int pixels = std::max(1, SaturatingCast<int>(std::lround(glyph.size * scale)));
+        const int pixels = std::max(1, SaturatingCast<int>(std::round(glyph.size * scale)));
         const GlyphImage& image = fonts.Glyph(glyph.face, glyph.code, pixels, glyph.bold, outline);
         if (image.blank) continue;
         const glm::vec2 moved =
@@ -152,14 +152,16 @@ void Graphics::DrawGlyphs(const TextLayout& text, const glm::mat3x2& toScreen, f
         const Color color = outlines ? outlineColor.Faded(static_cast<float>(glyph.color.a) / 255)
                                      : glyph.color * tint;
         Vertex* quad = list.AddQuads(image.region.page, layer, depth, 1);
+        const float stretch = static_cast<float>(pixels) / static_cast<float>(image.pixelSize);
         if (upright) {
             const glm::vec2 pen = Transform(toScreen, moved);
-            const glm::vec2 corner{std::round(pen.x + image.left), std::round(pen.y + image.top)};
-            const auto w = static_cast<float>(image.region.width);
-            const auto h = static_cast<float>(image.region.height);
+            const glm::vec2 corner{std::round(pen.x + image.left * stretch),
+                                   std::round(pen.y + image.top * stretch)};
+            const float w = static_cast<float>(image.region.width) * stretch;
+            const float h = static_cast<float>(image.region.height) * stretch;
             WriteQuad(quad, kIdentity, {corner.x, corner.y, w, h}, image.region.uv, color);
         } else {
-            const float unit = glyph.size / static_cast<float>(pixels);
+            const float unit = glyph.size / static_cast<float>(image.pixelSize);
             const Rect rect{moved.x + image.left * unit, moved.y + image.top * unit,
                             static_cast<float>(image.region.width) * unit,
                             static_cast<float>(image.region.height) * unit};

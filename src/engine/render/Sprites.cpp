@@ -22,6 +22,10 @@ constexpr float kReuseRatio = 1.3f;
 // Pictures are never rasterised smaller than this many pixels on their long side.
 constexpr float kMinRasterPixels = 4;
 constexpr float kMaxRasterPixels = 4096;
+constexpr std::uint64_t kSettleFrames = 8;
+// Copies kept per picture; more means its size keeps changing, and the list starts afresh (the
+// old copies' room comes back when the atlas is next packed from scratch).
+constexpr std::size_t kMaxVariants = 6;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',';
@@ -166,16 +170,29 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
         entry.generation = atlas.Generation();
     }
     const float longSide = std::max(entry.info.size.x, entry.info.size.y);
-    const float need =
-        std::clamp(pixelsPerUnit, kMinRasterPixels / longSide, kMaxRasterPixels / longSide);
+    // A broken transform (NaN) gets the smallest copy rather than one new copy a frame.
+    const float asked = pixelsPerUnit > 0 ? pixelsPerUnit : 0;
+    const float need = std::clamp(asked, kMinRasterPixels / longSide, kMaxRasterPixels / longSide);
     const Variant* best = nullptr;
+    const Variant* nearest = nullptr;
     for (const Variant& variant : entry.variants) {
         if (variant.pixelsPerUnit >= need * 0.999f && variant.pixelsPerUnit <= need * kReuseRatio &&
             (!best || variant.pixelsPerUnit < best->pixelsPerUnit)) {
             best = &variant;
         }
+        if (!nearest || std::fabs(std::log(variant.pixelsPerUnit / need)) <
+                            std::fabs(std::log(nearest->pixelsPerUnit / need))) {
+            nearest = &variant;
+        }
     }
     if (best) return best->region;
+    // While its size is moving (a popup scaling in, the camera zooming) a picture makes a new
+    // copy only every few frames and makes do with its nearest one between them; once it
+    // settles, the copy for its resting size follows.
+    const bool settling = atlas.Frame() < entry.rasterFrame + kSettleFrames;
+    if (nearest && settling) return nearest->region;
+    if (entry.variants.size() >= kMaxVariants) entry.variants.clear();
+    entry.rasterFrame = atlas.Frame();
     const AtlasRegion* made = Rasterise(entry, need);
     return made ? *made : atlas.StandIn();
 }

@@ -57,6 +57,7 @@ private:
         std::string source;  // the SVG text, kept for rasterising at other sizes
         std::vector<Variant> variants;
         std::uint32_t generation = 0;
+        std::uint64_t rasterFrame = 0;  // the atlas frame of the latest copy
         bool warned = false;
     };
 

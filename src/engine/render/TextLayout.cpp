@@ -290,7 +290,7 @@ std::string_view TextLayout::LinkAt(glm::vec2 point) const {
 TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle& style,
                       glm::vec2 box) {
     const Parsed parsed = Parse(text, style);
-    float size = std::max(style.size, 0.0f);
+    float size = style.size > 0 ? style.size : 0;  // NaN too
     Attempt attempt = Break(fonts, parsed, style, size, box);
     if (!attempt.fits && style.shrinkToFit && size > style.minSize) {
         // The largest size that fits, to a tenth of the range.

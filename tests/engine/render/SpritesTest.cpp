@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/render/Sprites.h"
 
@@ -73,23 +75,52 @@ TEST_F(RenderTest, PicturesAreRasterisedForTheSizeTheyAreDrawnAt) {
     const engine::SpriteId box = sprites.Find("ui/box");
     EXPECT_TRUE(sprites.Info(box).valid);
     EXPECT_FLOAT_EQ(sprites.Info(box).slice.left, 20);
+    const auto settle = [&] {
+        for (int frame = 0; frame < 10; ++frame) graphics->BeginFrame();
+    };
 
-    const engine::AtlasRegion small = sprites.Region(box, 0.75f);
-    EXPECT_EQ(small.width, 75);
-    // A little smaller or larger than an existing copy reuses it or makes a sharper one; a copy is
-    // never stretched up.
+    EXPECT_EQ(sprites.Region(box, 0.75f).width, 75);
+    // A little smaller reuses the copy; larger makes a sharper one, as a copy is never
+    // stretched up for long.
+    settle();
     EXPECT_EQ(sprites.Region(box, 0.7f).width, 75);
     EXPECT_EQ(sprites.RasterCount(), 1);
     EXPECT_EQ(sprites.Region(box, 1.5f).width, 150);
+    settle();
     EXPECT_EQ(sprites.Region(box, 1.2f).width, 150);
     EXPECT_EQ(sprites.RasterCount(), 2);
     // Through a draw: a 2x transform with the picture stretched to twice its width needs 4x.
+    settle();
     graphics->DrawImage(box, {0, 0, 200, 100}, Scaled(2), engine::Color::White(), 0, 0);
     EXPECT_EQ(sprites.RasterCount(), 3);
     EXPECT_EQ(sprites.Region(box, 4).width, 400);
     // 400 units at 0.3 are 120 pixels, not 121 with an empty column that shows between tiles.
     WriteArt("ground/tile", Square(400, "#79b356"));
     EXPECT_EQ(sprites.Region(sprites.Find("ground/tile"), 0.3f).width, 120);
+}
+
+TEST_F(RenderTest, APictureWhoseSizeMovesIsRasterisedAgainOnlyAsItSettles) {
+    WriteArt("ui/popup", Square(200, "#f7ecd2"));
+    auto& sprites = graphics->Sprites();
+    const engine::SpriteId popup = sprites.Find("ui/popup");
+    // A popup scales in from nothing over fifteen frames, overshoots and comes to rest.
+    for (int frame = 0; frame <= 15; ++frame) {
+        graphics->BeginFrame();
+        sprites.Region(popup, 1.1f * static_cast<float>(frame) / 15);
+    }
+    for (int frame = 0; frame < 20; ++frame) {
+        graphics->BeginFrame();
+        sprites.Region(popup, 1);
+    }
+    EXPECT_LE(sprites.RasterCount(), 4);
+    EXPECT_EQ(sprites.Region(popup, 1).width, 200);  // crisp at rest
+    // A broken transform draws something without a copy a frame.
+    const int before = sprites.RasterCount();
+    for (int frame = 0; frame < 30; ++frame) {
+        graphics->BeginFrame();
+        sprites.Region(popup, std::nanf(""));
+    }
+    EXPECT_LE(sprites.RasterCount(), before + 1);
 }
 
 TEST_F(RenderTest, PreloadRasterisesAWholeFolder) {

@@ -186,6 +186,21 @@ TEST_F(TextTest, DrawingRasterisesAtTheRealPixelSizeWithOutlinesUnderFills) {
     EXPECT_EQ(vertices[0].color, engine::Color::Rgb(0x2a2033));
 }
 
+TEST_F(TextTest, ATextScalingEveryFrameRasterisesABoundedNumberOfGlyphs) {
+    auto& fonts = graphics->Fonts();
+    // Far more new sizes in one frame than the budget: the late ones borrow the nearest size.
+    int exact = 0;
+    for (int size = 10; size < 400; ++size) {
+        const engine::GlyphImage& glyph = fonts.Glyph(latin, U'W', size, false, 0);
+        if (glyph.pixelSize == size) ++exact;
+        EXPECT_FALSE(glyph.blank);
+    }
+    EXPECT_LT(exact, 390);
+    EXPECT_GT(exact, 50);
+    graphics->BeginFrame();
+    EXPECT_EQ(fonts.Glyph(latin, U'W', 399, false, 0).pixelSize, 399);
+}
+
 TEST_F(TextTest, MotionMovesGlyphsOverTime) {
     EXPECT_EQ(engine::MotionOffset(engine::TextMotion::None, 3, 1.2f), glm::vec2(0, 0));
     float highest = 0;
