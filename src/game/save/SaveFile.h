@@ -21,6 +21,7 @@ public:
     /// something other than the save records where they belong.
     static SaveData Decode(std::span<const std::uint8_t> bytes);
 
+    /// Throws std::invalid_argument for a date with negative ticks or past the format's range.
     static std::vector<std::uint8_t> Encode(const SaveData& data);
 };
 
