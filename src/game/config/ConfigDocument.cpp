@@ -1,6 +1,7 @@
 #include "game/config/ConfigDocument.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -100,9 +101,12 @@ private:
         Problem();
     }
 
+    // A number beyond the range of a float is as wrong as a text would be.
     void ReadValue(const Json& json, float& out) {
         if (!json.is_number()) return Problem();
-        out = static_cast<float>(json.get<double>());
+        const auto value = static_cast<float>(json.get<double>());
+        if (!std::isfinite(value)) return Problem();
+        out = value;
     }
 
     void ReadValue(const Json& json, bool& out) {

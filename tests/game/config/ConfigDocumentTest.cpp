@@ -118,7 +118,7 @@ TEST(ConfigDocumentTest, ValuesOfTheWrongTypeFallBackToDefaultsWithOneWarning) {
     const GameMaster document = ReadGameMaster(R"({"version": "41", "game_data": {
         "settings": {"boost_duration": 2.5, "boost_price": null, "boost_bonus": 9000000000,
                      "unlock_map": 1, "backgrounds": {"0": 1}, "starting_gems": "many",
-                     "languages": [{"name": 5, "key": "de-DE"}], "rare_zombie_chance": 0.5},
+                     "languages": [{"name": 5, "key": "de-DE"}], "rare_zombie_chance": 0.5, "rare_zombie_hp_modifier": 1e39},
         "map_v2": [{"level": "two", "starting_gold": "lots", "waves_plan": {"x": [], "3": [[1]]}}],
         "upgrades_v2": [],
         "upgrade_prices": [10, "x", 30],
@@ -135,6 +135,7 @@ TEST(ConfigDocumentTest, ValuesOfTheWrongTypeFallBackToDefaultsWithOneWarning) {
     EXPECT_EQ(tables.settings.languages.at(0).name, "");
     EXPECT_EQ(tables.settings.languages.at(0).key, "de-DE");
     EXPECT_FLOAT_EQ(tables.settings.rareZombieChance, 0.5f);  // the good values still read
+    EXPECT_EQ(tables.settings.rareZombieHpModifier, 5);       // beyond a float
     EXPECT_EQ(tables.levelsData.at(0).level, 1);
     EXPECT_EQ(tables.levelsData.at(0).startingGold, 0);
     // A key that is not a number is skipped; a short wave entry keeps its place, empty.
