@@ -126,7 +126,7 @@ SpriteLibrary::SpriteLibrary(Atlas& atlas, std::filesystem::path artFolder)
 }
 
 SpriteId SpriteLibrary::Find(std::string_view name) {
-    const auto known = byName.find(std::string(name));
+    const auto known = byName.find(name);
     if (known != byName.end()) return known->second;
     const auto id = static_cast<SpriteId>(entries.size());
     Entry& entry = entries.emplace_back();

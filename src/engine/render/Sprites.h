@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,7 +68,14 @@ private:
     Atlas& atlas;
     std::filesystem::path folder;
     std::vector<Entry> entries;
-    std::unordered_map<std::string, SpriteId> byName;
+    // Looked up by string_view without making a string each time.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>> byName;
     int rasterCount = 0;
 };
 

@@ -123,6 +123,32 @@ TEST_F(RenderTest, APictureWhoseSizeMovesIsRasterisedAgainOnlyAsItSettles) {
     EXPECT_LE(sprites.RasterCount(), before + 1);
 }
 
+TEST_F(RenderTest, AFullAtlasShowsStandInsForAFrameAndThenPacksAfresh) {
+    // Pictures as long as the largest raster each take a texture of their own, so a few of them
+    // use up every page.
+    std::vector<engine::SpriteId> strips;
+    for (int i = 0; i < 12; ++i) {
+        const std::string name = "map/strip" + std::to_string(i);
+        WriteArt(name,
+                 "<svg width=\"1000\" height=\"4\"><rect width=\"1000\" height=\"4\"/></svg>");
+        strips.push_back(graphics->Sprites().Find(name));
+    }
+    int standIns = 0;
+    for (const engine::SpriteId strip : strips) {
+        const engine::AtlasRegion& region = graphics->Sprites().Region(strip, 4.096f);
+        if (&region == &graphics->Pictures().StandIn()) ++standIns;
+    }
+    EXPECT_GT(standIns, 0);
+    EXPECT_TRUE(warnings.empty());
+    graphics->BeginFrame();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("atlas"), std::string::npos);
+    // Packed again from scratch: what the new frame draws fits.
+    const engine::AtlasRegion& again = graphics->Sprites().Region(strips.back(), 4.096f);
+    EXPECT_NE(&again, &graphics->Pictures().StandIn());
+    EXPECT_EQ(again.width, 4096);
+}
+
 TEST_F(RenderTest, PreloadRasterisesAWholeFolder) {
     WriteArt("ui/a", Square(50, "#ff0000"));
     WriteArt("ui/deep/b", Square(50, "#00ff00"));
