@@ -1,0 +1,127 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/WorldFixture.h"
+
+#include <chrono>
+#include <thread>
+
+namespace enginetest {
+namespace {
+
+using engine::AudioSource;
+
+class AudioSourceTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        engine::Audio::Open();
+        calm = engine::Audio::LoadMusic("calm");
+        click = engine::Audio::LoadClip("simpleInterfaceClicks_1");
+        ASSERT_TRUE(calm && click);
+    }
+
+    AudioSource& MakeSource(const std::string& name = "source") {
+        engine::World::BuildScope build;
+        return scene().CreateObject(name).AddComponent<AudioSource>();
+    }
+
+    const engine::AudioClip* calm = nullptr;
+    const engine::AudioClip* click = nullptr;
+};
+
+TEST_F(AudioSourceTest, PlayLoopsItsClipUntilStopped) {
+    AudioSource& source = MakeSource();
+    source.Play();
+    EXPECT_FALSE(source.isPlaying());  // no clip yet
+
+    source.SetClip(calm);
+    source.loop = true;
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    source.Play();  // starts over rather than adding a second copy
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+// The silent device plays in real time, so a one-shot ends by itself about its length later.
+TEST_F(AudioSourceTest, OneShotsEndOnTheirOwn) {
+    AudioSource& source = MakeSource();
+    source.PlayOneShot(nullptr);
+    EXPECT_FALSE(source.isPlaying());
+
+    const auto start = std::chrono::steady_clock::now();
+    source.PlayOneShot(click, 0.5f);
+    EXPECT_TRUE(source.isPlaying());
+    while (source.isPlaying() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_GT(took.count(), click->length() * 0.5f);
+}
+
+TEST_F(AudioSourceTest, StopEndsEveryOneShotAndChannelsComeBack) {
+    AudioSource& source = MakeSource();
+    for (int i = 0; i < 100; ++i) source.PlayOneShot(calm);  // far more than there are channels
+    EXPECT_TRUE(source.isPlaying());
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+
+    AudioSource& other = MakeSource("other");
+    other.SetClip(calm);
+    other.Play();
+    EXPECT_TRUE(other.isPlaying());
+}
+
+// A muted track keeps playing so that it comes back in step; the fade runs in real time, also
+// while the game is frozen.
+TEST_F(AudioSourceTest, MuteFadesInRealTimeWithoutStopping) {
+    AudioSource& source = MakeSource();
+    source.SetClip(calm);
+    source.loop = true;
+    source.fadeSeconds = 1;
+    source.Play();
+    Step();
+    engine::Time::SetTimeScale(0);
+
+    source.SetMute(true);
+    EXPECT_FLOAT_EQ(source.level(), 1);
+    Step(30);
+    EXPECT_NEAR(source.level(), 0.5f, 0.02f);
+    Step(31);
+    EXPECT_FLOAT_EQ(source.level(), 0);
+    EXPECT_TRUE(source.isPlaying());
+
+    source.SetMute(false);
+    Step(61);
+    EXPECT_FLOAT_EQ(source.level(), 1);
+
+    source.fadeSeconds = 0;
+    source.SetMute(true);
+    EXPECT_FLOAT_EQ(source.level(), 0);
+}
+
+TEST_F(AudioSourceTest, SwitchingTheObjectOffStopsItsSounds) {
+    AudioSource* source;
+    {
+        engine::World::BuildScope build;
+        source = &scene().CreateObject("music").AddComponent<AudioSource>();
+        source->SetClip(calm);
+        source->loop = true;
+        source->playOnEnable = true;
+        source->SetMute(true);
+    }
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FLOAT_EQ(source->level(), 0);
+
+    source->object().SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    source->PlayOneShot(click);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->object().SetActive(true);
+    EXPECT_TRUE(source->isPlaying());
+}
+
+}  // namespace
+}  // namespace enginetest
