@@ -52,12 +52,12 @@ def gear():
     import math
     s = Svg(130, 130, SW)
     pts = []
-    for i in range(16):
-        a = math.radians(i * 22.5)
-        r = 58 if (i // 2) % 2 == 0 else 44
-        a2 = math.radians(i * 22.5 + 22.5)
-        pts.append(f"{65 + r * math.cos(a):.1f},{65 + r * math.sin(a):.1f}")
-        pts.append(f"{65 + r * math.cos(a2):.1f},{65 + r * math.sin(a2):.1f}")
+    teeth = 9
+    for i in range(teeth):
+        a = 2 * math.pi * i / teeth
+        step = 2 * math.pi / teeth
+        for da, r in ((0.0, 44), (0.12, 58), (0.38, 58), (0.5, 44)):
+            pts.append(f"{65 + r * math.cos(a + da * step):.1f},{65 + r * math.sin(a + da * step):.1f}")
     s.path("M" + " L".join(pts) + " Z", s.split(PALETTE["coin"], "se", 0.6, "#e0a020"), sw=SW)
     s.circle(65, 65, 18, PALETTE["red"], sw=SW)
     return s

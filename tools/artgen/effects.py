@@ -173,38 +173,41 @@ def skulls(w):
 
 
 def bullets(w):
-    """Five tower rounds growing with the tower, the drone's bolt and the shooter's goo ball."""
+    """Five tower rounds growing with the tower, the drone's bolt and the shooter's goo ball.
+    Bullets fly unturned, so every round is drawn to read the same from any side."""
     s = Svg(40, 40, 5)
-    s.ball(20, 20, 13, 13, PALETTE["coin"], sw=5)
+    s.ball(20, 20, 12, 12, PALETTE["coin"], sw=5)
     w.save("bullets/bullet_1", s)
-    s = Svg(60, 40, 5)
-    s.shape("M8,10 L38,10 Q54,20 38,30 L8,30 Z", "#ff8a3d", sw=5, angle="s")
-    s.rect(8, 10, 8, 20, 2, "#c4c8d8", sw=3)
+    s = Svg(50, 50, 5)
+    s.circle(25, 25, 24, s.soft("#ff8a3d", 0.55), sw=0)
+    s.ball(25, 25, 14, 14, "#ff8a3d", sw=5)
+    s.circle(25, 25, 5, "#fff6c8", sw=0)
     w.save("bullets/bullet_2", s)
     s = Svg(60, 60, 6)
     s.circle(30, 30, 28, s.soft("#3f9fee", 0.6), sw=0)
     s.ball(30, 30, 16, 16, "#7fdcff", sw=6, dark="#3f9fee")
     w.save("bullets/bullet_3", s)
-    s = Svg(90, 50, 6)
-    s.shape("M14,14 L58,14 Q84,25 58,36 L14,36 Z", "#e8e8f0", sw=6, angle="s")
-    s.path("M14,14 L4,6 L6,25 Z M14,36 L4,44 L6,25 Z", PALETTE["red"], sw=5)
-    s.rect(40, 14, 8, 22, 2, PALETTE["red"], sw=3)
+    s = Svg(70, 70, 6)
+    s.circle(35, 35, 34, s.soft(PALETTE["red"], 0.55), sw=0)
+    s.path(burst_path(35, 35, 24, 15, 8), s.split("#ff8a3d", "se", 0.6, PALETTE["red"]), sw=6)
+    s.circle(35, 35, 8, PALETTE["coin"], sw=0)
     w.save("bullets/bullet_4", s)
     s = Svg(70, 70, 6)
     s.circle(35, 35, 34, s.soft(PALETTE["gem"], 0.65), sw=0)
     s.path(star_path(35, 35, 26, 12, 5), s.split("#f7a8ef", "se", 0.6, PALETTE["gem"]), sw=6)
     w.save("bullets/bullet_5", s)
-    s = Svg(50, 30, 5)
-    s.path("M6,15 Q6,7 16,7 L40,9 Q46,15 40,21 L16,23 Q6,23 6,15 Z", s.split("#7fdcff", "s", 0.6, "#3f9fee"), sw=5)
+    s = Svg(44, 44, 5)
+    s.circle(22, 22, 21, s.soft("#7fdcff", 0.6), sw=0)
+    s.path(star_path(22, 22, 13, 6, 4), s.split("#dff6ff", "se", 0.6, "#3f9fee"), sw=5)
     w.save("bullets/bullet_drone", s)
     s = Svg(50, 50, 5)
     s.ball(25, 27, 18, 16, "#8ee06a", sw=5, dark="#5aa84a")
     s.path("M14,16 q-6,-10 4,-10 q4,4 2,10 Z", "#8ee06a", sw=4)
     w.save("bullets/goo_ball", s)
-    # trails and impacts
-    s = Svg(120, 30, 0)
-    s.ellipse(60, 15, 58, 10, s.soft("#fff6c8", 0.8), sw=0)
-    w.save("bullets/trail", s)
+    # the optional glow that follows a round while effects are on
+    s = Svg(80, 80, 0)
+    s.circle(40, 40, 38, s.soft("#fff6c8", 0.7), sw=0)
+    w.save("bullets/glow", s)
     s = Svg(120, 120, 6)
     s.path(burst_path(60, 60, 54, 26, 8), s.split("#b6e36a", "se", 0.6, "#8cc24a"), sw=6)
     s.circle(60, 60, 16, "#eaffc8", sw=0)
@@ -213,6 +216,22 @@ def bullets(w):
     s.path(burst_path(45, 45, 40, 20, 7), s.split(PALETTE["coin"], "se", 0.6, "#ff8a3d"), sw=5)
     s.circle(45, 45, 12, "#fffbe0", sw=0)
     w.save("bullets/hit_spark", s)
+
+
+def bullet_rigs(w):
+    """Each round spins and pulses as it flies; "Glow" is the part the game may switch off."""
+    sizes = {"bullet_1": 20, "bullet_2": 25, "bullet_3": 30, "bullet_4": 35, "bullet_5": 35,
+             "bullet_drone": 22, "goo_ball": 25}
+    for name, c in sizes.items():
+        r = Rig(1.0)
+        r.part("Glow", "", "bullets/glow", 0, 0, [40, 40], 0)
+        r.part("Core", "", f"bullets/{name}", 0, 0, [c, c], 1)
+        L = 0.4
+        r.clip("fly", L, True, [track("Core", "rotation", [(0, 0), (L, -360)]),
+                                 wave("Glow", "scaleX", L, 0.8, 1.1), wave("Glow", "scaleY", L, 0.8, 1.1)])
+        r.state("fly", "fly")
+        r.default = "fly"
+        w.rig(name, r)
 
 
 # -- power-ups ------------------------------------------------------------------------------------
@@ -442,6 +461,35 @@ def cycle(start, stop, offset, length):
     return [(0, now), (wrap, stop), (wrap + 0.001, start), (length, now)]
 
 
+def powerup_rigs(w):
+    """What the running power-ups put on the field."""
+    # EMP: a ring sweeps out from the fort once when the power-up starts
+    r = Rig(1.0)
+    r.part("Ring", "", "effects/powerups/emp_wave", 0, 0, [200, 200], 0)
+    L = 0.8
+    r.clip("burst", L, False, [
+        track("Ring", "scaleX", [(0, 0.1), (L, 4.0)]), track("Ring", "scaleY", [(0, 0.08), (L, 3.2)]),
+        track("Ring", "alpha", [(0, 1), (0.5, 0.9), (L, 0)]), track("Ring", "rotation", [(0, 0), (L, 30)]),
+    ])
+    one_shot(r, "burst")
+    w.rig("powerup_emp", r)
+    # drums and frenzy: a pulsing glow under each tower while the power-up runs
+    for name, aura, top in (("powerup_drums", "effects/powerups/drum_aura", "effects/powerups/drum_notes"),
+                            ("powerup_frenzy", "effects/powerups/frenzy_aura", "effects/powerups/frenzy_reticle")):
+        r = Rig(1.0)
+        r.part("Aura", "", aura, 0, -0.95, [130, 60], -6)
+        r.part("Mark", "", top, 0.2, 1.3, [60, 70], 10)
+        L = 0.8
+        mark = ([track("Mark", "y", [(0, 1.1), (L, 1.7)]), track("Mark", "alpha", [(0, 0), (0.2, 1), (L, 0)])]
+                if name == "powerup_drums" else
+                [track("Mark", "rotation", [(0, 0), (L, -90)]), wave("Mark", "scaleX", L, 0.9, 1.1), wave("Mark", "scaleY", L, 0.9, 1.1)])
+        r.clip("loop", L, True, [wave("Aura", "scaleX", L, 0.9, 1.1), wave("Aura", "scaleY", L, 0.9, 1.1),
+                                  wave("Aura", "alpha", L, 0.7, 1.0)] + mark)
+        r.state("loop", "loop")
+        r.default = "loop"
+        w.rig(name, r)
+
+
 def one_shot(r, clip):
     r.state(clip, clip)
     r.default = clip
@@ -459,5 +507,7 @@ def build(root):
     muzzle(w)
     skulls(w)
     bullets(w)
+    bullet_rigs(w)
     powerups(w)
     effect_rigs(w)
+    powerup_rigs(w)

@@ -232,15 +232,15 @@ def ice_crystal(t):
 
 def snow_pile(t):
     s = Svg(160, 80, SW)
-    s.path(cloud_path(80, 56, 60, 7), s.split("#ffffff", "s", 0.6, "#d6e2f0"), sw=SW,
-           extra=' transform="translate(0 22) scale(1 0.6)"')
+    s.path(cloud_path(61.5, 66, 38, 7), s.split("#ffffff", "s", 0.6, "#d6e2f0"), sw=SW,
+           extra=' transform="scale(1.3 0.6)"')
     return s
 
 
 def puddle(t):
     s = Svg(200, 90, SW)
-    s.path(cloud_path(100, 45, 70, 8, 0.3), s.split("#6a5a48", "s", 0.5, "#5a4a3a"), sw=SW,
-           extra=' transform="translate(0 18) scale(1 0.6)"')
+    s.path(cloud_path(66.7, 75, 42, 8, 0.3), s.split("#6a5a48", "s", 0.5, "#5a4a3a"), sw=SW,
+           extra=' transform="scale(1.5 0.6)"')
     s.ellipse(76, 40, 24, 6, "#a8b8c8", sw=0)
     return s
 

@@ -25,7 +25,7 @@ FAMILIES = [
     ("twin", "#5b5f78", "#ffc22e"),
     ("gatling", "#8f6a4a", "#e0a060"),
     ("rocket", "#c4c8d8", "#ee5a48"),
-    ("heavy", "#43344f", "#ffd23f"),
+    ("heavy", "#6b5a7a", "#ffd23f"),
     ("tesla", "#6b4f8a", "#ffd23f"),
 ]
 
@@ -150,19 +150,24 @@ def head_sprite(family, level, colour):
         s.rect(56, 20, 48, 20, 8, trim, sw=5)
         s.path(star_path(80, 30, 9, 4), colour, sw=2)
     else:
-        # a crystal orb in a coil cage
+        # a crystal orb in a coil cage; the last levels grow golden fins and a crown
+        if rank >= 2:
+            for side in (-1, 1):
+                x = 80 + side * 40
+                s.path(f"M{x},{70} Q{x + side * 44},{40} {x + side * 36},{8} Q{x + side * 18},{34} {x},{44} Z",
+                       s.split(PALETTE["coin"], "se", 0.6, "#e0a020"), sw=SW)
         s.rect(54, 76, 52, 50, 8, darker(FAMILIES[5][1], 0.05), sw=SW)
         for y in (86, 100, 114):
             s.ellipse(80, y, 34, 6, FAMILIES[5][2], sw=4)
-        s.circle(80, 50, 38, s.soft(colour, 0.6), sw=0)
-        s.ball(80, 48, 28, 28, colour, sw=SW)
-        s.path(star_path(80, 48, 13, 5, 4), "#ffffff", sw=0)
+        s.circle(80, 46, 46, s.soft(colour, 0.7), sw=0)
+        s.ball(80, 46, 33, 33, colour, sw=SW)
+        s.path(star_path(80, 46, 16, 6, 4), "#ffffff", sw=0)
         for i in range(rank + 1):
             a = math.radians(200 + i * 35)
-            s.circle(80 + 46 * math.cos(a), 48 + 46 * math.sin(a) * 0.6, 6, PALETTE["gem"], sw=3)
+            s.circle(80 + 50 * math.cos(a), 46 + 50 * math.sin(a) * 0.6, 6, PALETTE["gem"], sw=3)
         if level == 30:
-            s.path("M52,16 L60,2 L70,12 L80,-2 L90,12 L100,2 L108,16 Z", PALETTE["coin"], sw=5,
-                   extra=' transform="translate(0 6)"')
+            s.path("M50,18 L58,0 L69,12 L80,-4 L91,12 L102,0 L110,18 Z", s.split(PALETTE["coin"], "se", 0.6, "#e0a020"),
+                   sw=5, extra=' transform="translate(0 4)"')
     return s
 
 

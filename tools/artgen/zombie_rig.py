@@ -130,7 +130,7 @@ def shock_clip(r, length=0.24, extra=()):
     r.clip("shock", length, True, tracks + list(extra))
 
 
-def death_clip(r, length=1.1, fall=70, events_extra=(), extra=(), name="death"):
+def death_clip(r, length=1.1, fall=70, events_extra=(), extra=(), name="death", legs=(-45, -25)):
     """Falls backwards, rests, fades. The skull is placed as the body settles."""
     f = r.frame
     settle = length * 0.45
@@ -138,8 +138,8 @@ def death_clip(r, length=1.1, fall=70, events_extra=(), extra=(), name="death"):
         track("Body", "rotation", [(0, 0), (length * 0.12, -8), (settle, fall), (settle + 0.08, fall - 6), (length, fall - 6)]),
         track("Body", "y", [(0, f.hip), (length * 0.12, f.hip + 0.2), (settle, f.hip * 0.45), (length, f.hip * 0.45)]),
         track("Body", "x", [(0, 0), (settle, -0.6), (length, -0.6)]),
-        track("Leg_1", "rotation", [(0, 0), (settle, -45), (length, -45)]),
-        track("Leg_2", "rotation", [(0, 0), (settle, -25), (length, -25)]),
+        track("Leg_1", "rotation", [(0, 0), (settle, legs[0]), (length, legs[0])]),
+        track("Leg_2", "rotation", [(0, 0), (settle, legs[1]), (length, legs[1])]),
         track("Arm_1", "rotation", [(0, 20), (settle, 70), (length, 70)]),
         track("Arm_2", "rotation", [(0, 30), (settle, 95), (length, 95)]),
         track("Head", "rotation", [(0, 0), (settle, 20), (length, 15)]),
@@ -151,15 +151,14 @@ def death_clip(r, length=1.1, fall=70, events_extra=(), extra=(), name="death"):
     r.clip(name, length, False, tracks + list(extra), sorted(events))
 
 
-def headshot_clip(r, length=1.25, events_extra=(), extra=()):
+def headshot_clip(r, length=1.25, events_extra=(), extra=(), body_rot=-25.0, legs=(55, 75), fly=2.6):
     """The head pops off, spins up and lands behind on the ground; the body crumples forwards."""
     f = r.frame
     nx, ny = f.neck
     land = length * 0.62
-    body_rot = -25.0
     body_y = f.hip * 0.45
     # where the head rests in the fallen body's frame so that it lies on the ground behind it
-    gx, gy = nx - 2.6, 0.3 - body_y
+    gx, gy = nx - fly, 0.3 - body_y
     a = math.radians(-body_rot)
     lx, ly = gx * math.cos(a) - gy * math.sin(a), gx * math.sin(a) + gy * math.cos(a)
     tracks = [
@@ -169,8 +168,8 @@ def headshot_clip(r, length=1.25, events_extra=(), extra=()):
         track("Head", "rotation", [(0, 0), (land, 340), (land + 0.16, 380), (length, 380)]),
         track("Body", "rotation", [(0, 0), (length * 0.2, 8), (length * 0.45, -10), (land, body_rot), (length, body_rot)]),
         track("Body", "y", [(0, f.hip), (length * 0.2, f.hip + 0.15), (land, body_y), (length, body_y)]),
-        track("Leg_1", "rotation", [(0, 0), (land, 55), (length, 55)]),
-        track("Leg_2", "rotation", [(0, 0), (land, 75), (length, 75)]),
+        track("Leg_1", "rotation", [(0, 0), (land, legs[0]), (length, legs[0])]),
+        track("Leg_2", "rotation", [(0, 0), (land, legs[1]), (length, legs[1])]),
         track("Arm_1", "rotation", [(0, 0), (length * 0.3, 60), (land, -50), (length, -50)]),
         track("Arm_2", "rotation", [(0, 0), (length * 0.3, 75), (land, -40), (length, -40)]),
         track("Body", "alpha", [(0, 1), (length * 0.8, 1), (length, 0)]),

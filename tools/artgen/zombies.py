@@ -197,7 +197,7 @@ def crawler(root):
         "body": (body, [40, 110]), "leg": (leg, [200, 50]), "arm": (arm, list(arm_pivot)),
         "hand": (hand, list(hand_pivot)), "shadow_pivot": [230, 65],
     }
-    frame = Frame(hip=0.95, leg_dx=0.0, neck=(2.3, 0.45), shoulder_back=(1.9, 0.25), shoulder_front=(2.2, 0.15),
+    frame = Frame(hip=0.72, leg_dx=0.0, neck=(2.3, 0.45), shoulder_back=(1.9, 0.25), shoulder_front=(2.2, 0.15),
                   arm_len=1.15, aim_body=(1.2, 0.5), aim_head=(0.2, 1.2))
     r = base_rig("z2", frame, sprites, shadow="effects/shadow_l")
     r.parts[0]["x"] = 0.8
@@ -220,8 +220,8 @@ def crawler(root):
     r.clip("walk", L, True, tracks)
     attack_clip(r, swing=(40, -60), events=[(0.7, "MaybeFindNewTarget")])
     shock_clip(r)
-    death_clip(r, fall=-12)
-    headshot_clip(r)
+    death_clip(r, fall=-12, legs=(-6, 4))
+    headshot_clip(r, body_rot=-4, legs=(-4, 6), fly=3.4)
     spawn_clip(r)
     # the crawler fades where it lies: no backwards fall
     for c in ("death",):
@@ -236,36 +236,44 @@ def crawler(root):
 
 
 def big_torso(style):
-    """A barrel chest in a vest with overall straps. Pivot: bottom centre."""
+    """A barrel chest in a shirt and overalls, all in the tinted greys. Pivot: bottom centre."""
     w, h = 440, 420
     s = Svg(w, h, SW)
+    shirt, bib, strap = "#d9d9d9", "#f2f2f2", "#b3b3b3"
     d = (f"M{SW + 40},{SW + 60} Q{w / 2},{SW - 10} {w - SW - 40},{SW + 60} Q{w - SW + 5},{h * 0.45} "
          f"{w - SW - 30},{h - SW - 20} Q{w / 2},{h - SW + 10} {SW + 30},{h - SW - 20} Q{SW - 5},{h * 0.45} {SW + 40},{SW + 60} Z")
-    s.shape(d, PALETTE["skin"], angle="e", edge=0.7)
-    # overalls, tinted
+    s.shape(d, shirt, angle="e", edge=0.7)
     s.shape(f"M{SW + 40},{h * 0.52} L{w - SW - 40},{h * 0.52} L{w - SW - 30},{h - SW - 20} "
-            f"Q{w / 2},{h - SW + 10} {SW + 30},{h - SW - 20} Z", zp.CLOTH, angle="e", edge=0.7)
+            f"Q{w / 2},{h - SW + 10} {SW + 30},{h - SW - 20} Z", bib, angle="e", edge=0.7)
     for x in (0.3, 0.68):
         s.path(f"M{w * x - 18},{h * 0.53} L{w * x - 6},{SW + 30} L{w * x + 20},{SW + 30} L{w * x + 18},{h * 0.53} Z",
-               darker(zp.CLOTH, 0.15), sw=SW * 0.7)
-        s.circle(w * x + 2, h * 0.55, 14, PALETTE["coin"], sw=SW * 0.5)
-    s.rect(w * 0.4, h * 0.62, w * 0.2, h * 0.12, 8, darker(zp.CLOTH, 0.1), sw=SW * 0.6)
+               strap, sw=SW * 0.7)
+        s.circle(w * x + 2, h * 0.55, 14, "#ffffff", sw=SW * 0.5)
+    s.rect(w * 0.4, h * 0.62, w * 0.2, h * 0.12, 8, strap, sw=SW * 0.6)
     zp.stitch(s, w * 0.45, h * 0.32, w * 0.14, -30)
-    zp.stitch(s, w * 0.47, h * 0.3, w * 0.1, 50)
     if style == "b":
-        s.ellipse(w * 0.7, h * 0.3, 30, 22, darker(PALETTE["skin"], 0.2), sw=SW * 0.5)
-        s.rect(w * 0.2, h * 0.25, 60, 24, 6, "#f3ead8", sw=SW * 0.5, extra=f' transform="rotate(20 {w * 0.2} {h * 0.25})"')
+        s.rect(w * 0.6, h * 0.22, 70, 56, 8, bib, sw=SW * 0.6)
+        zp.stitch(s, w * 0.62, h * 0.29, 56, 0, SW * 0.35)
+        s.path(f"M{w * 0.2},{h - SW - 30} l20,-40 l20,34 l20,-30 l16,36", "none", sw=SW * 0.6)
+    else:
+        zp.stitch(s, w * 0.47, h * 0.3, w * 0.1, 50)
     return s
 
 
-def big_arm(style):
-    """A thick bare arm from the shoulder, pointing down-forward. Pivot: shoulder."""
-    w, h = 260, 150
+def big_arm(style, skin=None):
+    """A thick arm from the shoulder, pointing forward: a tinted sleeve, or bare skin with an
+    iron bracer when `skin` is given. Pivot: the shoulder."""
+    w, h = 280, 160
     s = Svg(w, h, SW)
-    s.limb([(70, 70), (w - 70, 75)], PALETTE["skin"], 110 if style == "a" else 100)
-    # a tinted wristband / sleeve patch
-    s.rect(w - 110, 25, 50, 100, 14, zp.CLOTH, sw=SW * 0.8)
-    s.ball(70, 70, 62, 58, zp.CLOTH, sw=SW)  # shoulder pad cloth
+    colour = skin or "#d9d9d9"
+    s.limb([(75, 75), (w - 75, 80)], colour, 140 if style == "a" else 128)
+    if skin:
+        s.rect(w - 110, 25, 50, 100, 14, "#8b8fa8", sw=SW * 0.8)
+        for y in (45, 105):
+            s.circle(w - 85, y, 6, "#c4c8d8", sw=0)
+    else:
+        s.path(f"M{w - 100},{28} l16,22 l-14,20 l16,22 l-14,24", "none", sw=SW * 0.6)
+    s.ball(75, 75, 68, 64, colour, sw=SW)
     return s
 
 
@@ -275,22 +283,19 @@ def big(root):
     heads = [kit.save("head_a", zp.big_head(skin)), kit.save("head_b", zp.big_head(skin, helmet="#8b8fa8"))]
     bodies = [kit.save("body_a", big_torso("a")), kit.save("body_b", big_torso("b"))]
     arms = [kit.save("arm_a", big_arm("a")), kit.save("arm_b", big_arm("b"))]
-    fist_svg, fist_pivot = zp.fist(150, skin)
+    fist_svg, fist_pivot = zp.fist(210, skin)
     fist = kit.save("fist", fist_svg)
     leg_svg, leg_pivot = zp.leg(220, 120)
     leg = kit.save("leg", leg_svg)
     sprites = {
         "head": (heads[0], [150, 262]), "head_variants": heads, "head_direct": True,
         "body": (bodies[0], [220, 400]), "body_variants": bodies,
-        "arm": (arms[0], [70, 70]), "arm_variants": arms,
+        "arm": (arms[0], [75, 75]), "arm_variants": arms,
         "hand": (fist, list(fist_pivot)), "leg": (leg, list(leg_pivot)), "shadow_pivot": [230, 65],
     }
-    frame = Frame(hip=2.25, leg_dx=0.9, neck=(0.35, 3.75), shoulder_back=(-1.1, 3.1), shoulder_front=(1.3, 3.0),
-                  arm_len=1.9, aim_body=(0.1, 1.8), aim_head=(0.2, 1.2))
+    frame = Frame(hip=2.25, leg_dx=0.9, neck=(0.55, 3.55), shoulder_back=(-1.3, 3.2), shoulder_front=(1.4, 3.1),
+                  arm_len=2.0, aim_body=(0.1, 1.8), aim_head=(0.2, 1.2))
     r = base_rig("z3", frame, sprites, shadow="effects/shadow_l")
-    for p in r.parts:
-        if p["name"] == "Arm_1":
-            p["tint"] = "cloth"
     walk_clip(r, length=1.1, stride=16, bob=0.18, sway=10, lurch=5, extra=[
         track("Arm_1", "rotation", [(0, -70), (0.55, -55), (1.1, -70)]),
         track("Arm_2", "rotation", [(0, -55), (0.55, -72), (1.1, -55)]),
@@ -339,7 +344,7 @@ def boss_torso():
     s.shape(d, "#7aa86a", angle="e", edge=0.7)
     # iron chest plate, tinted trim
     s.shape(f"M{w * 0.2},{h * 0.3} L{w * 0.8},{h * 0.3} L{w * 0.72},{h * 0.78} Q{w / 2},{h * 0.9} {w * 0.28},{h * 0.78} Z",
-            zp.CLOTH, angle="e", edge=0.66)
+            "#8b8fa8", angle="e", edge=0.66)
     for x, y in ((0.28, 0.38), (0.72, 0.38), (0.34, 0.7), (0.66, 0.7)):
         s.circle(w * x, h * y, 13, PALETTE["steel"], sw=SW * 0.5)
     s.path(f"M{w * 0.38},{h * 0.5} l{w * 0.12},{h * 0.12} l{w * 0.12},{-h * 0.12}", "none", sw=SW * 1.2, ink=PALETTE["red"])
@@ -380,7 +385,7 @@ def boss(root):
     skin = "#7aa86a"
     head = kit.save("head_a", boss_head(skin))
     body = kit.save("body_a", boss_torso())
-    arm = kit.save("arm", big_arm("a"))
+    arm = kit.save("arm", big_arm("a", skin))
     fist_svg, fist_pivot = zp.fist(170, skin)
     fist = kit.save("fist", fist_svg)
     leg_svg, leg_pivot = zp.leg(240, 140, shoe="#5b4a6a")
@@ -388,8 +393,8 @@ def boss(root):
     pad = kit.save("pad", boss_pad())
     club = kit.save("club", boss_club())
     sprites = {
-        "head": (head, [190, 380]), "head_direct": True, "body": (body, [280, 505]), "body_tint": "trim",
-        "arm": (arm, [70, 70]), "hand": (fist, list(fist_pivot)), "leg": (leg, list(leg_pivot)),
+        "head": (head, [190, 380]), "head_direct": True, "body": (body, [280, 505]), "body_tint": None, "arm_tint": None,
+        "arm": (arm, [75, 75]), "hand": (fist, list(fist_pivot)), "leg": (leg, list(leg_pivot)),
         "shadow_pivot": [320, 90], "leg_tint": "trim",
     }
     frame = Frame(hip=2.45, leg_dx=1.0, neck=(0.3, 4.6), shoulder_back=(-1.6, 4.0), shoulder_front=(1.7, 3.9),
@@ -428,22 +433,25 @@ def boss(root):
 
 
 def bloober_body():
-    """A swollen belly in a stretched vest, with warts and a belly button. Pivot: bottom centre."""
+    """A swollen belly in a shirt stretched to bursting, in the tinted greys. Pivot: bottom centre."""
     w, h = 520, 520
     s = Svg(w, h, SW)
-    s.ball(w / 2, h / 2, w / 2 - SW, h / 2 - SW, "#a6d86a", sw=SW)
-    s.shape(f"M{w * 0.18},{h * 0.22} Q{w / 2},{h * 0.08} {w * 0.82},{h * 0.22} L{w * 0.86},{h * 0.5} "
-            f"Q{w / 2},{h * 0.62} {w * 0.14},{h * 0.5} Z", zp.CLOTH, angle="se", edge=0.66)
-    for x, y, r in ((0.3, 0.7, 26), (0.72, 0.66, 20), (0.55, 0.82, 16), (0.2, 0.55, 14)):
-        s.ball(w * x, h * y, r, r * 0.9, "#c2e58a", sw=SW * 0.6, hi=False)
-    s.path(f"M{w * 0.5},{h * 0.7} q14,10 0,20", "none", sw=SW * 0.7)
+    s.ball(w / 2, h / 2, w / 2 - SW, h / 2 - SW, "#d9d9d9", sw=SW)
+    for i in range(4):
+        y = h * (0.3 + 0.14 * i)
+        s.circle(w * 0.62 - i * 6, y, 14, "#f2f2f2", sw=SW * 0.5)
+    s.path(f"M{w * 0.58},{h * 0.22} Q{w * 0.56},{h * 0.5} {w * 0.6},{h * 0.86}", "none", sw=SW * 0.6)
+    s.rect(w * 0.18, h * 0.42, 80, 64, 10, "#bcbcbc", sw=SW * 0.6)
+    zp.stitch(s, w * 0.2, h * 0.48, 64, 0, SW * 0.35)
+    s.ellipse(w * 0.78, h * 0.72, 34, 22, "#a8d86a", sw=SW * 0.6)
+    s.path(f"M{w * 0.7},{h * 0.68} l14,-10 l6,14", "none", sw=SW * 0.6)
     return s
 
 
 def bloober_head(skin):
-    s = zp.head({"mouth": "o", "eye": 0.28, "lid": True}, skin, 260, 260)
+    s = zp.head({"mouth": "o", "eye": 0.28, "lid": True, "brain": True}, skin, 310, 310)
     # puffed cheeks
-    s.ball(130 + 95, 175, 30, 26, lighter(skin, 0.2), sw=SW * 0.6, hi=False)
+    s.ball(155 + 110, 205, 34, 30, lighter(skin, 0.2), sw=SW * 0.6, hi=False)
     return s
 
 
@@ -459,11 +467,11 @@ def bloober(root):
     hand_svg, hand_pivot = zp.hand(66, skin)
     hand = kit.save("hand", hand_svg)
     sprites = {
-        "head": (head, [130, 245]), "head_direct": False, "body": (body, [260, 470]),
+        "head": (head, [155, 290]), "head_direct": False, "body": (body, [260, 470]),
         "arm": (arm, list(arm_pivot)), "hand": (hand, list(hand_pivot)), "leg": (leg, list(leg_pivot)),
         "shadow_pivot": [230, 65],
     }
-    frame = Frame(hip=1.3, leg_dx=0.9, neck=(0.6, 4.8), shoulder_back=(-1.6, 3.3), shoulder_front=(2.0, 3.0),
+    frame = Frame(hip=1.3, leg_dx=0.9, neck=(0.5, 4.3), shoulder_back=(-1.6, 3.3), shoulder_front=(2.0, 3.0),
                   arm_len=0.8, aim_body=(0, 2.3), aim_head=(0.1, 1.1))
     r = base_rig("z4", frame, sprites, shadow="effects/shadow_l")
     L = 1.0
@@ -657,7 +665,7 @@ def egg_sac():
 
 
 def queen_head(skin):
-    s = zp.head({"hair": "#7a2a6a", "mouth": "grin", "eye": 0.3, "lid": True}, skin, 340, 400)
+    s = zp.head({"mouth": "grin", "eye": 0.3, "lid": True, "brow": True}, skin, 340, 400)
     s.items = ['<g transform="translate(0 60)">'] + s.items + ["</g>"]
     s.path("M100,110 L115,20 L150,80 L170,10 L190,80 L225,20 L240,110 Z", s.split(PALETTE["gold"], "se", 0.6), sw=SW)
     for x, y in ((115, 20), (170, 10), (225, 20)):
@@ -677,7 +685,7 @@ def queen(root):
     frame = Frame(hip=2.3, neck=(0.1, 2.65), shoulder_back=(-0.25, 2.3), shoulder_front=(0.35, 2.3), arm_len=1.6)
     r = base_rig("z7", frame, sprites, shadow="effects/shadow_l")
     r.part("Sac", "Body", sac, -0.3, 2.2, [380, 80], -6)
-    r.part("Egg", "Body", egg_name, -2.0, -0.3, [60, 120], -7)
+    r.part("Egg", "Body", egg_name, -2.0, -0.6, [60, 120], 8)
     r.hide_by_default("Egg")
     walk_clip(r, length=1.0, stride=18, lurch=4, extra=[
         wave("Sac", "rotation", 1.0, -4, 5, phase=0.25),
@@ -700,7 +708,7 @@ def queen(root):
         track("Arm_2", "rotation", [(0, 0), (0.5, 70), (1.8, 70), (L, 0)]),
         track("Head", "rotation", [(0, 0), (0.6, 14), (1.2, 8), (1.8, 14), (L, 0)]),
         track("Egg", "active", [(0, 0), (1.1, 1), (1.6, 0)], step=True),
-        track("Egg", "y", [(1.1, 0.3), (1.3, -0.4), (1.6, -0.4)]),
+        track("Egg", "y", [(1.1, -0.6), (1.3, -1.7), (1.6, -1.7)]),
         track("Egg", "scaleX", [(1.1, 0.6), (1.3, 1.1), (1.45, 1.3), (1.6, 0.2)]),
         track("Egg", "scaleY", [(1.1, 0.6), (1.3, 1.0), (1.45, 0.8), (1.6, 0.2)]),
         track("Dust", "active", [(0, 0), (1.5, 1), (1.95, 0)], step=True),

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 namespace artsheet {
@@ -46,6 +47,12 @@ void Canvas::Quad(void* texture, const Affine& m, float alpha, Colour tint) {
         vertices[i].color = SDL_Color{tint.r, tint.g, tint.b, a};
         vertices[i].tex_coord = SDL_FPoint{corners[i][0], corners[i][1]};
     }
+    // The software rasteriser misbehaves on triangles far outside the target; none is wanted.
+    for (const SDL_Vertex& v : vertices) {
+        if (std::abs(v.position.x) > 8.0f * width_ || std::abs(v.position.y) > 8.0f * height_)
+            return;
+    }
+    if (std::abs(m.a * m.d - m.b * m.c) < 1.0f) return;  // smaller than a pixel
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), vertices, 4, indices, 6);
 }

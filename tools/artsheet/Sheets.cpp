@@ -147,13 +147,6 @@ std::map<std::string, Rig> LoadRigs(const fs::path& root, int& problems) {
     return rigs;
 }
 
-std::string FirstClip(const Rig& rig) {
-    for (const char* name : {"idle", "walk", "hover", "loop", "burst"}) {
-        if (rig.clips.count(name)) return name;
-    }
-    return rig.clipOrder.empty() ? "" : rig.clipOrder.front();
-}
-
 }  // namespace
 
 int WriteSpriteSheets(const SheetPaths& paths) {
@@ -196,11 +189,20 @@ int WriteRigSheets(const SheetPaths& paths) {
         const int rows = static_cast<int>(rig.clipOrder.size());
         Canvas canvas(kLabel + kCell * kFrames, std::max(1, rows) * kCell, kPaper);
         SpriteCache sprites(paths.art, canvas.Renderer());
-        // One scale for the whole sheet, taken from the resting pose, so motion reads true.
-        Bounds rest = RigBounds(sprites, rig, FirstClip(rig), 0, {});
+        // One scale for the whole sheet, taken from every frame shown, so motion reads true.
+        Bounds rest;
+        for (const auto& clipName : rig.clipOrder) {
+            const RigClip& clip = rig.clips.at(clipName);
+            for (int f = 0; f < kFrames; ++f) {
+                const Bounds b = RigBounds(sprites, rig, clipName, clip.length * f / kFrames, {});
+                if (b.Empty()) continue;
+                rest.Add(b.minX, b.minY);
+                rest.Add(b.maxX, b.maxY);
+            }
+        }
         if (rest.Empty()) rest = {-1, 0, 1, 2};
         const float extent = std::max(rest.maxX - rest.minX, rest.maxY - rest.minY);
-        const float ppu = kCell * 0.7f / std::max(0.05f, extent);
+        const float ppu = kCell * 0.9f / std::max(0.05f, extent);
         for (int row = 0; row < rows; ++row) {
             const std::string& clipName = rig.clipOrder[row];
             const RigClip& clip = rig.clips.at(clipName);
@@ -220,7 +222,7 @@ int WriteRigSheets(const SheetPaths& paths) {
             for (int f = 0; f < kFrames; ++f) {
                 const float t =
                     clip.loop ? clip.length * f / kFrames : clip.length * f / (kFrames - 1);
-                const float cx = kLabel + kCell * (f + 0.5f);
+                const float cx = kLabel + kCell * (f + 0.5f) - (rest.maxX + rest.minX) * 0.5f * ppu;
                 const float ground = y0 + kCell * 0.5f + (rest.maxY + rest.minY) * 0.5f * ppu;
                 DrawRig(canvas, sprites, rig, clipName, t, {}, {cx, ground, ppu});
             }
@@ -313,9 +315,30 @@ int WriteTowerStrip(const SheetPaths& paths) {
     return problems;
 }
 
-int WriteField(const SheetPaths& paths) {
+namespace {
+
+// The scenery that dresses one theme's field, eight pieces placed about the fort.
+struct ThemeDressing {
+    const char* theme;
+    const char* pieces[9];
+};
+
+const ThemeDressing kThemes[] = {
+    {"default",
+     {"tree_round", "tree_pine", "rock_big", "bush", "fence", "tree_round", "stump", "grass_tuft",
+      "flowers"}},
+    {"snow",
+     {"tree_pine", "tree_round", "rock_big", "snowman", "fence", "tree_bare", "stump",
+      "ice_crystal", "snow_pile"}},
+    {"mud",
+     {"tree_dead", "tree_pine", "rock_big", "puddle", "fence", "tree_dead", "tyre", "reeds",
+      "mushroom"}},
+};
+
+int WriteOneField(const SheetPaths& paths, const std::map<std::string, Rig>& rigs,
+                  const ThemeDressing& dressing) {
     int problems = 0;
-    const auto rigs = LoadRigs(paths.animations, problems);
+    const std::string theme = dressing.theme;
     constexpr int kWidth = 720;
     constexpr int kHeight = 1280;
     constexpr float kPixelsPerUnit = 40;
@@ -329,7 +352,7 @@ int WriteField(const SheetPaths& paths) {
         for (float x = -10; x <= 10; x += 2) {
             const auto [sx, sy] = toScreen(x, y);
             const bool odd = static_cast<int>(std::lround(x + y * 3)) % 4 == 0;
-            DrawSprite(canvas, sprites, odd ? "ground/default/tile_b" : "ground/default/tile_a", sx,
+            DrawSprite(canvas, sprites, "ground/" + theme + (odd ? "/tile_b" : "/tile_a"), sx,
                        sy + 40, 0.4f);
         }
     }
@@ -353,7 +376,7 @@ int WriteField(const SheetPaths& paths) {
     };
     {
         const auto [sx, sy] = toScreen(0, 0);
-        DrawSprite(canvas, sprites, "ground/default/yard", sx, sy + 6.2f * 40, 0.4f);
+        DrawSprite(canvas, sprites, "ground/" + theme + "/yard", sx, sy + 6.2f * 40, 0.4f);
     }
     // each half of the wall sorts as one piece at its outer edge
     rig("wall_back", 0, 0, "idle");
@@ -389,15 +412,12 @@ int WriteField(const SheetPaths& paths) {
         rig(kinds[i], around[i][0], around[i][1], i % 3 == 0 ? "attack" : "walk", 0.13f * i,
             around[i][0] > 0, static_cast<int>(i));
     }
-    sprite("scenery/default/tree_round", -7.2f, 12.5f);
-    sprite("scenery/default/tree_pine", 7.5f, 11.0f);
-    sprite("scenery/default/rock_big", 6.5f, -12.0f);
-    sprite("scenery/default/bush", -8.0f, -12.5f);
-    sprite("scenery/default/fence", -3.0f, 13.8f);
-    sprite("scenery/default/tree_round", 7.8f, -9.0f);
-    sprite("scenery/default/stump", -7.5f, -2.8f);
-    sprite("scenery/default/grass_tuft", 3.0f, 11.5f);
-    sprite("scenery/default/flowers", -5.5f, -14.0f);
+    const float spots[][2] = {{-7.2f, 12.5f},  {7.5f, 11.0f},  {6.5f, -12.0f},
+                              {-8.0f, -12.5f}, {-3.0f, 13.8f}, {7.8f, -9.0f},
+                              {-7.5f, -2.8f},  {3.0f, 11.5f},  {-5.5f, -14.0f}};
+    for (size_t i = 0; i < std::size(spots); ++i) {
+        sprite("scenery/" + theme + "/" + dressing.pieces[i], spots[i][0], spots[i][1]);
+    }
     std::stable_sort(items.begin(), items.end(),
                      [](const Item& a, const Item& b) { return a.y > b.y; });
     for (const auto& item : items) {
@@ -416,7 +436,16 @@ int WriteField(const SheetPaths& paths) {
         }
     }
     problems += sprites.Missing();
-    canvas.Save(paths.out / "field.png");
+    canvas.Save(paths.out / ("field_" + theme + ".png"));
+    return problems;
+}
+
+}  // namespace
+
+int WriteField(const SheetPaths& paths) {
+    int problems = 0;
+    const auto rigs = LoadRigs(paths.animations, problems);
+    for (const auto& dressing : kThemes) problems += WriteOneField(paths, rigs, dressing);
     return problems;
 }
 
