@@ -22,7 +22,7 @@ constexpr int kMaxDepth = 64;
 // never more than the cap. Saves use a small fraction of this.
 constexpr std::size_t kBaseSlots = 4096;
 constexpr std::size_t kSlotsPerByte = 16;
-constexpr std::size_t kMaxSlots = std::size_t{1} << 21;
+constexpr std::size_t kMaxSlots = std::size_t{1} << 20;
 // The format allows no more dimensions than this.
 constexpr std::int32_t kMaxRank = 32;
 
