@@ -32,6 +32,10 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+void Toggle::Start() {
+    ShowGraphic();
+}
+
 void Toggle::OnDestroy() {
     SetGroup(nullptr);
 }
