@@ -101,7 +101,7 @@ def worker_rig(name, sprites, scale, cape_sprite=None):
     r.part("Shadow", "", "effects/shadow_s", 0, 0, [100, 30], -10)
     r.part("Body", "", sprites["torso"], 0, hip, [75, 128], 0)
     if cape_sprite:
-        r.part("Cape", "Body", cape_sprite, -0.1, 1.0, [80, 20], -6)
+        r.part("Cape", "Body", cape_sprite, -0.1, 1.0, [120, 20], -6)
     r.part("Leg_1", "Body", sprites["leg"], -0.22, 0.05, [34, 22], -2)
     r.part("Leg_2", "Body", sprites["leg"], 0.22, 0.05, [34, 22], 2)
     r.part("Arm_1", "Body", sprites["arm"], -0.42, 0.9, [35, 24], -3)
@@ -122,7 +122,7 @@ def worker_rig(name, sprites, scale, cape_sprite=None):
         wave("Arm_1", "rotation", R, -40, 30), wave("Arm_2", "rotation", R, 60, 45),
         wave("Head", "rotation", R, 4, 8),
         wave("Shadow", "scaleX", R, 1.0, 0.85, n=4),
-    ])
+    ] + ([wave("Cape", "rotation", R, -18, -32)] if cape_sprite else []))
     # pick: bend down to the pile, heave the load up; the load is handed over at the end
     P = 0.6
     r.clip("pick", P, False, [
@@ -168,7 +168,9 @@ def drone(w):
     s.circle(80, 70, 24, "#7fdcff", sw=sw)
     s.circle(80, 70, 12, INK, sw=0)
     s.circle(76, 66, 4, "#ffffff", sw=0)
-    s.rect(6, 56, 148, 12, 6, "#8b8fa8", sw=sw)
+    s.rect(6, 22, 148, 12, 6, "#8b8fa8", sw=sw)
+    for x in (14, 146):
+        s.rect(x - 5, 10, 10, 22, 4, "#5b5f78", sw=sw * 0.8)
     s.rect(62, 110, 36, 14, 5, "#8b8fa8", sw=sw)
     w("drones/drone/body", s)
     s = Svg(130, 30, 7.5)
@@ -182,8 +184,8 @@ def drone(w):
     r = Rig(1.0)
     r.part("Shadow", "", "effects/shadow_s", 0, -1.4, [100, 30], -10)
     r.part("Body", "", "drones/drone/body", 0, 0, [80, 72], 0)
-    r.part("Rotor_1", "Body", "drones/drone/rotor", -0.62, 0.2, [65, 15], 1)
-    r.part("Rotor_2", "Body", "drones/drone/rotor", 0.62, 0.2, [65, 15], 1)
+    r.part("Rotor_1", "Body", "drones/drone/rotor", -0.66, 0.62, [65, 15], 1)
+    r.part("Rotor_2", "Body", "drones/drone/rotor", 0.66, 0.62, [65, 15], 1)
     r.part("Gun", "Body", "drones/drone/gun", 0, -0.45, [20, 20], -1)
     r.part("Flash", "Gun", "effects/muzzle_flash", 0.75, 0, [60, 60], 2)
     r.hide_by_default("Flash")
@@ -201,6 +203,8 @@ def drone(w):
         track("Gun", "x", [(0, 0), (0.05, -0.12), (S, 0)]),
         track("Body", "scaleX", [(0, 1), (0.05, 1.08), (0.15, 0.97), (S, 1)]),
         track("Flash", "active", [(0, 0), (0.05, 1), (0.12, 0)], step=True),
+        track("Flash", "scaleX", [(0.05, 0.3), (0.08, 0.6), (0.12, 0.3)]),
+        track("Flash", "scaleY", [(0.05, 0.3), (0.08, 0.6), (0.12, 0.3)]),
     ] + [track(f"Rotor_{i}", "scaleX", blur[:7]) for i in (1, 2)], [(0.05, "Shoot")])
     r.parameters = {"Shoot": "trigger"}
     r.state("hover", "hover")

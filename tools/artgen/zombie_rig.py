@@ -15,7 +15,6 @@ PARAMETERS = {
     "Destroyed": "bool",
     "AtTarget": "bool",
     "Spawn": "trigger",
-    "Speed": "float",
 }
 
 

@@ -344,10 +344,10 @@ def boss_torso():
     s.shape(d, "#7aa86a", angle="e", edge=0.7)
     # iron chest plate, tinted trim
     s.shape(f"M{w * 0.2},{h * 0.3} L{w * 0.8},{h * 0.3} L{w * 0.72},{h * 0.78} Q{w / 2},{h * 0.9} {w * 0.28},{h * 0.78} Z",
-            "#8b8fa8", angle="e", edge=0.66)
+            "#c0504a", angle="e", edge=0.66)
     for x, y in ((0.28, 0.38), (0.72, 0.38), (0.34, 0.7), (0.66, 0.7)):
-        s.circle(w * x, h * y, 13, PALETTE["steel"], sw=SW * 0.5)
-    s.path(f"M{w * 0.38},{h * 0.5} l{w * 0.12},{h * 0.12} l{w * 0.12},{-h * 0.12}", "none", sw=SW * 1.2, ink=PALETTE["red"])
+        s.circle(w * x, h * y, 13, PALETTE["coin"], sw=SW * 0.5)
+    s.path(f"M{w * 0.38},{h * 0.5} l{w * 0.12},{h * 0.12} l{w * 0.12},{-h * 0.12}", "none", sw=SW * 1.2, ink=PALETTE["coin"])
     # belt with a skull-ish buckle
     s.rect(SW + 50, h - SW - 80, w - 2 * SW - 100, 64, 10, "#5a3f2a", sw=SW * 0.8)
     s.box(w / 2 - 48, h - SW - 92, 96, 86, 16, PALETTE["coin"], sw=SW * 0.8)
