@@ -352,7 +352,8 @@ def fire_rain_rig(w):
     with the Hide event. Interface units: the rig covers the 720 x 1280 canvas, centred."""
     r = Rig(1.0)
     r.part("Glow", "", "effects/fire/sky_glow", 0, 6.4, [360, 0], 0)
-    drops = [(-2.8, 0.0), (-1.2, 0.35), (0.6, 0.15), (2.2, 0.55), (3.1, 0.8), (-3.3, 0.65), (1.5, 0.9), (-0.3, 0.5)]
+    drops = [(-2.8, 0.0), (-1.2, 0.35), (0.6, 0.15), (2.2, 0.55), (3.1, 0.8), (-3.3, 0.65), (1.5, 0.9),
+             (-0.3, 0.5), (-2.0, 0.82), (0.2, 0.7), (2.8, 0.25), (-3.0, 0.42), (1.0, 0.05), (-0.9, 0.95)]
     L = 1.2
     tracks = []
     for i, (x, phase) in enumerate(drops):
@@ -365,8 +366,12 @@ def fire_rain_rig(w):
     tracks.append(wave("Glow", "alpha", L, 0.7, 1.0))
     r.clip("loop", L, True, tracks)
     close = [track("Glow", "alpha", [(0, 1), (0.4, 0)])]
-    for i in range(len(drops)):
-        close.append(track(f"Fireball_{i + 1}", "alpha", [(0, 1), (0.4, 0)]))
+    for i, (x, phase) in enumerate(drops):
+        n = f"Fireball_{i + 1}"
+        start = 7.5 - 14 * phase
+        close += [track(n, "alpha", [(0, 1), (0.4, 0)]), track(n, "y", [(0, start), (0.4, start - 4.5)]),
+                  track(n, "x", [(0, x - 0.9 * phase), (0.4, x - 0.9 * phase - 0.25)]),
+                  track(n, "rotation", [(0, -12), (0.4, -12)])]
     r.clip("close", 0.4, False, close, [(0.4, "Hide")])
     r.parameters = {"Close": "trigger"}
     r.state("loop", "loop")

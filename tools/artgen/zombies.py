@@ -131,7 +131,7 @@ def cane():
 def rare_walker(root):
     kit = Kit(root, "rare")
     skin = "#b6a7e8"
-    sprites = humanoid_parts(kit, skin, [{}], [{"tie": True, "buttons": True}])
+    sprites = humanoid_parts(kit, skin, [{}], [{"tie": True, "buttons": True}, {"tie": True, "patch": True}])
     sprites["head"] = (kit.save("head_a", top_hat_head(skin)), [165, 440 * 0.95])
     sprites["head_variants"] = None
     cane_name = kit.save("cane", cane())
@@ -323,9 +323,9 @@ def big(root):
 # -- b1 boss ---------------------------------------------------------------------------------------
 
 
-def boss_head(skin):
+def boss_head(skin, helmet="#6b6f88"):
     w, h = 380, 400
-    s = zp.big_head(skin, w, h, helmet="#6b6f88")
+    s = zp.big_head(skin, w, h, helmet=helmet)
     # horns on the helmet
     for side in (-1, 1):
         x = w / 2 + side * w * 0.33
@@ -384,6 +384,7 @@ def boss(root):
     kit = Kit(root, "b1", mirror=True)
     skin = "#7aa86a"
     head = kit.save("head_a", boss_head(skin))
+    head_b = kit.save("head_b", boss_head(skin, "#b07a4a"))
     body = kit.save("body_a", boss_torso())
     arm = kit.save("arm", big_arm("a", skin))
     fist_svg, fist_pivot = zp.fist(170, skin)
@@ -393,7 +394,7 @@ def boss(root):
     pad = kit.save("pad", boss_pad())
     club = kit.save("club", boss_club())
     sprites = {
-        "head": (head, [190, 380]), "head_direct": True, "body": (body, [280, 505]), "body_tint": None, "arm_tint": None,
+        "head": (head, [190, 380]), "head_variants": [head, head_b], "head_direct": True, "body": (body, [280, 505]), "body_tint": None, "arm_tint": None,
         "arm": (arm, [75, 75]), "hand": (fist, list(fist_pivot)), "leg": (leg, list(leg_pivot)),
         "shadow_pivot": [320, 90], "leg_tint": "trim",
     }
@@ -448,8 +449,8 @@ def bloober_body():
     return s
 
 
-def bloober_head(skin):
-    s = zp.head({"mouth": "o", "eye": 0.28, "lid": True, "brain": True}, skin, 310, 310)
+def bloober_head(skin, style=None):
+    s = zp.head(style or {"mouth": "o", "eye": 0.28, "lid": True, "brain": True}, skin, 310, 310)
     # puffed cheeks
     s.ball(155 + 110, 205, 34, 30, lighter(skin, 0.2), sw=SW * 0.6, hi=False)
     return s
@@ -459,6 +460,7 @@ def bloober(root):
     kit = Kit(root, "z4", mirror=True)
     skin = "#a6d86a"
     head = kit.save("head_a", bloober_head(skin))
+    head_b = kit.save("head_b", bloober_head(skin, {"mouth": "grin", "eye": 0.3, "bandage": True}))
     body = kit.save("body_a", bloober_body())
     leg_svg, leg_pivot = zp.leg(120, 70)
     leg = kit.save("leg", leg_svg)
@@ -467,7 +469,7 @@ def bloober(root):
     hand_svg, hand_pivot = zp.hand(66, skin)
     hand = kit.save("hand", hand_svg)
     sprites = {
-        "head": (head, [155, 290]), "head_direct": False, "body": (body, [260, 470]),
+        "head": (head, [155, 290]), "head_variants": [head, head_b], "body": (body, [260, 470]),
         "arm": (arm, list(arm_pivot)), "hand": (hand, list(hand_pivot)), "leg": (leg, list(leg_pivot)),
         "shadow_pivot": [230, 65],
     }
@@ -664,12 +666,12 @@ def egg_sac():
     return s
 
 
-def queen_head(skin):
-    s = zp.head({"mouth": "grin", "eye": 0.3, "lid": True, "brow": True}, skin, 340, 400)
+def queen_head(skin, gem=PALETTE["gem"], mouth="grin"):
+    s = zp.head({"mouth": mouth, "eye": 0.3, "lid": True, "brow": True}, skin, 340, 400)
     s.items = ['<g transform="translate(0 60)">'] + s.items + ["</g>"]
     s.path("M100,110 L115,20 L150,80 L170,10 L190,80 L225,20 L240,110 Z", s.split(PALETTE["gold"], "se", 0.6), sw=SW)
     for x, y in ((115, 20), (170, 10), (225, 20)):
-        s.circle(x, y, 14, PALETTE["gem"], sw=SW * 0.5)
+        s.circle(x, y, 14, gem, sw=SW * 0.5)
     return s
 
 
@@ -678,8 +680,9 @@ def queen(root):
     skin = "#9ccf8a"
     sprites = humanoid_parts(kit, skin, [{}], [{"buttons": True}, {"belt": True}], torso_size=(250, 300),
                              leg_len=220, arm_len=160, claw=True)
-    sprites["head"] = (kit.save("head_a", queen_head(skin)), [170, 380])
-    sprites["head_variants"] = None
+    heads = [kit.save("head_a", queen_head(skin)), kit.save("head_b", queen_head(skin, PALETTE["blue"], "o"))]
+    sprites["head"] = (heads[0], [170, 380])
+    sprites["head_variants"] = heads
     sac = kit.save("egg_sac", egg_sac())
     egg_name = kit.save("egg", egg())
     frame = Frame(hip=2.3, neck=(0.1, 2.65), shoulder_back=(-0.25, 2.3), shoulder_front=(0.35, 2.3), arm_len=1.6)
