@@ -123,8 +123,9 @@ class Svg:
         """A two-tone fill with a hard edge: base colour, then the darker side.
 
         The loader reads bare gradient coordinates as user units, so they are given in percent."""
+        custom = dark is not None
         dark = dark or darker(base)
-        ident = f"sp{base[1:]}{dark[1:]}{angle}{int(edge * 100)}"
+        ident = f"shade-{base[1:]}-{angle}{int(edge * 100)}" + (f"-{dark[1:]}" if custom else "")
         if ident not in self.ids:
             x1, y1, x2, y2 = {
                 "se": (0, 0, 1, 1),
@@ -143,9 +144,9 @@ class Svg:
             self.ids.add(ident)
         return f"url(#{ident})"
 
-    def soft(self, colour="#2a2033", opacity=0.35, ident="soft"):
+    def soft(self, colour="#2a2033", opacity=0.35, ident="glow"):
         """A radial fade used for shadows, glows and puffs."""
-        ident = f"{ident}{colour[1:]}{int(opacity * 100)}"
+        ident = f"{ident}-{colour[1:]}-{int(opacity * 100)}"
         if ident not in self.ids:
             self.defs.append(
                 f'<radialGradient id="{ident}" cx="50%" cy="50%" r="50%">'
