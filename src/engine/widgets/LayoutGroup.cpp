@@ -81,7 +81,8 @@ glm::vec2 LayoutGroup::PreferredSize() const {
 void LayoutGroup::Arrange(const Rect& box) {
     const std::vector<RectTransform*> children = LaidOutChildren(object());
     if (children.empty()) return;
-    const glm::vec2 origin{box.x + padding.left, box.y + padding.top};
+    // Children are placed from the box's top left, where their anchors point.
+    const glm::vec2 origin{padding.left, padding.top};
     const glm::vec2 inner{box.w - padding.left - padding.right,
                           box.h - padding.top - padding.bottom};
     const glm::vec2 share = AlignmentShare(childAlignment);

@@ -118,6 +118,10 @@ struct GroupTest : WidgetTest {
 
 TEST_F(GroupTest, AColumnStacksItsChildrenWithPaddingSpacingAndAlignment) {
     LayoutGroup& group = Group(LayoutGroup::Kind::Column, {300, 400});
+    // Centred on its parent's top left: the children still fill from the box's own corner.
+    auto& rect = *group.object().GetComponent<RectTransform>();
+    rect.pivot = {0.5f, 0.5f};
+    rect.anchoredPosition = {150, 200};
     group.padding = {10, 20, 30, 40};
     group.spacing = 5;
     group.childAlignment = engine::ChildAlignment::UpperCenter;
