@@ -12,7 +12,7 @@ D = "buildings/crafter"
 
 
 def house():
-    w, h = 400, 250
+    w, h = 400, 290
     s = Svg(w, h, SW)
     s.shadow(w / 2, h - 14, w / 2 - 4, 16, 0.3)
     # walls of cream plaster on a stone footing
@@ -26,11 +26,12 @@ def house():
     s.ellipse(w / 2, h - 72, 30, 16, "#ffb347", sw=0)
     s.ellipse(w / 2, h - 76, 18, 8, "#ffe08a", sw=0)
     # two windows with a cross and a shine
-    for x in (70, w - 140):
-        s.box(x, 70, 70, 66, 8, "#7fdcff", sw=SW, dark="#4fb8e8")
-        s.path(f"M{x + 12},{124} l30,-42 M{x + 30},{128} l26,-36", "none", sw=8, ink="#dff6ff")
-        s.rect(x, 70, 70, 66, 8, "none", sw=SW)
-        s.rect(x - 8, 132, 86, 14, 5, PALETTE["wood"], sw=SW * 0.8)
+    for x in (64, w - 144):
+        s.box(x, 84, 80, 76, 8, "#7fdcff", sw=SW, dark="#4fb8e8")
+        s.path(f"M{x + 14},{146} l34,-48 M{x + 34},{152} l30,-42", "none", sw=8, ink="#dff6ff")
+        s.rect(x, 84, 80, 76, 8, "none", sw=SW)
+        s.line(x + 40, 86, x + 40, 158, "#f7ecd2", 6)
+        s.rect(x - 8, 156, 96, 14, 5, PALETTE["wood"], sw=SW * 0.8)
     return s
 
 
@@ -89,9 +90,9 @@ def build(root):
         return f"{D}/{name}"
 
     r = Rig(1.0)
-    r.part("House", "", save("house", house()), 0, -1.0, [200, 240], 0)
-    r.part("Chimney", "House", save("chimney", chimney()), 1.1, 2.3, [45, 140], -1)
-    r.part("Roof", "House", save("roof", roof()), 0, 1.95, [230, 150], 1)
+    r.part("House", "", save("house", house()), 0, -1.0, [200, 280], 0)
+    r.part("Chimney", "House", save("chimney", chimney()), 1.1, 2.7, [45, 140], -1)
+    r.part("Roof", "House", save("roof", roof()), 0, 2.35, [230, 150], 1)
     r.part("Gear", "Roof", save("gear", gear()), 0, 0.75, [65, 65], 2)
     r.part("Crates", "", save("crates", crates()), -1.75, -1.05, [65, 95], 3)
     for i in range(3):

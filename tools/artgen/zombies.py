@@ -295,7 +295,7 @@ def big(root):
     }
     frame = Frame(hip=2.25, leg_dx=0.9, neck=(0.55, 3.55), shoulder_back=(-1.3, 3.2), shoulder_front=(1.4, 3.1),
                   arm_len=2.0, aim_body=(0.1, 1.8), aim_head=(0.2, 1.2))
-    r = base_rig("z3", frame, sprites, shadow="effects/shadow_l")
+    r = base_rig("z3", frame, sprites, scale=0.27, shadow="effects/shadow_l")
     walk_clip(r, length=1.1, stride=16, bob=0.18, sway=10, lurch=5, extra=[
         track("Arm_1", "rotation", [(0, -70), (0.55, -55), (1.1, -70)]),
         track("Arm_2", "rotation", [(0, -55), (0.55, -72), (1.1, -55)]),
@@ -400,7 +400,8 @@ def boss(root):
     }
     frame = Frame(hip=2.45, leg_dx=1.0, neck=(0.3, 4.6), shoulder_back=(-1.6, 4.0), shoulder_front=(1.7, 3.9),
                   arm_len=1.9, aim_body=(0.1, 2.2), aim_head=(0.2, 1.5))
-    r = base_rig("b1", frame, sprites, shadow="effects/shadow_xl")
+    # drawn near a walker's size: the boss's template is scaled up twice as much as the others
+    r = base_rig("b1", frame, sprites, scale=0.18, shadow="effects/shadow_xl")
     r.part("Pad_1", "Arm_1", pad, 0, 0.25, [130, 150], -3)
     r.part("Pad_2", "Arm_2", pad, 0, 0.25, [130, 150], 8)
     r.part("Club", "Hand_2", club, 0.4, 0.1, [130, 580], 5)

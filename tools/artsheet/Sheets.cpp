@@ -31,6 +31,14 @@ const std::map<std::string, std::vector<Colour>> kTints = {
     {"skin", {{255, 255, 255}, {230, 255, 210}, {255, 240, 200}, {220, 230, 255}}},
 };
 
+// The zombie's own size factor relative to a walker's (0.25): the boss is drawn at a walker's
+// size and doubled, bloobers and bombers are drawn large and shrunk.
+float KindScale(const std::string& rigName) {
+    if (rigName == "zombie_b1") return 2.0f;
+    if (rigName == "zombie_z4" || rigName == "zombie_z5") return 0.68f;
+    return 1.0f;
+}
+
 struct Placement {
     float x = 0;  // screen position of the rig's root
     float y = 0;
@@ -252,8 +260,10 @@ int WriteZombieLineup(const SheetPaths& paths) {
         const float cx = kCell * (i + 0.5f);
         // Reference: two world units, the height of a walker.
         canvas.Fill(static_cast<int>(cx) - kCell / 2 + 4, kCell - 20 - 2 * 60, 3, 120, kInk);
+        // Silhouettes are compared at one size, so that only the outline tells the kinds apart.
+        const float ppu = kPixelsPerUnit * KindScale(rig.name);
         DrawRig(canvas, sprites, rig, "walk", 0.1f, {static_cast<int>(i)},
-                {cx, kCell - 20.0f, kPixelsPerUnit});
+                {cx, kCell - 20.0f, ppu});
         DrawRig(canvas, sprites, rig, "walk", 0.1f, {0, true},
                 {cx, 2 * kCell - 20.0f, kPixelsPerUnit});
         DrawRig(canvas, sprites, rig, "attack", 0.2f, {0, true},
@@ -430,7 +440,7 @@ int WriteOneField(const SheetPaths& paths, const std::map<std::string, Rig>& rig
                 continue;
             }
             DrawRig(canvas, sprites, found->second, item.clip, item.t, {item.variant},
-                    {sx, sy, kPixelsPerUnit, item.mirror});
+                    {sx, sy, kPixelsPerUnit * KindScale(item.name), item.mirror});
         } else {
             DrawSprite(canvas, sprites, item.name, sx, sy, 0.4f);
         }
