@@ -153,6 +153,20 @@ TEST_F(DropdownTest, APressOutsideOnlyClosesTheList) {
     EXPECT_EQ(dropdown->captionText->text(), "");
 }
 
+TEST_F(DropdownTest, HidingTheDropDownClosesItsListAndFreesThePointer) {
+    int clicks = 0;
+    CountingButton("Behind", nullptr, {0, 900}, {720, 100}, &clicks);
+    ClickAt({350, 330});
+    Step();
+    ASSERT_TRUE(dropdown->IsExpanded());
+    dropdown->object().SetActive(false);
+    dropdown->object().SetActive(true);
+    Step();
+    EXPECT_FALSE(dropdown->IsExpanded());
+    ClickAt({360, 950});
+    EXPECT_EQ(clicks, 1);
+}
+
 struct InputFieldTest : WidgetTest {
     void SetUp() override {
         WidgetTest::SetUp();

@@ -100,6 +100,23 @@ TEST_F(WidgetTest, AButtonClicksOnAPressAndReleaseOverIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(WidgetTest, AWidgetThatGoesAwayWhileHeldGetsNoClick) {
+    int clicks = 0;
+    engine::Button& button = CountingButton("Close", nullptr, {0, 0}, {100, 100}, &clicks);
+    Step();
+    PressAt({50, 50});
+    button.object().SetActive(false);
+    ReleaseAt({50, 50});
+    button.object().SetActive(true);
+    // The next screen loads while the press is held: its objects are gone at the release.
+    PressAt({50, 50});
+    engine::World::Get().RegisterScene("Next", [](engine::Scene&) {});
+    engine::World::Get().LoadSceneNow("Next");
+    ReleaseAt({50, 50});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(EventSystem::IsPointerOverWidget());
+}
+
 TEST_F(WidgetTest, AListenerThatThrowsIsLoggedAndTheOthersStillRun) {
     int clicks = 0;
     engine::Button& button = CountingButton("Buy", nullptr, {0, 0}, {100, 100}, &clicks);
