@@ -9,7 +9,7 @@ namespace engine {
 
 /// What a press on the field knows: where, on screen and in the world, and how far it moved
 /// since the last event.
-struct PointerEvent {
+struct FieldPointerEvent {
     glm::vec2 screen{0, 0};
     glm::vec3 world{0, 0, 0};
     glm::vec2 screenDelta{0, 0};
@@ -20,9 +20,9 @@ struct PointerEvent {
 class PointerTarget {
 public:
     virtual ~PointerTarget() = default;
-    virtual void OnPointerDown(const PointerEvent&) {}
-    virtual void OnDrag(const PointerEvent&) {}
-    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerDown(const FieldPointerEvent&) {}
+    virtual void OnDrag(const FieldPointerEvent&) {}
+    virtual void OnPointerUp(const FieldPointerEvent&) {}
 };
 
 /// Delivers presses, drags and releases of the mouse or the first touch to the pointer target
