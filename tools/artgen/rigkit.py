@@ -63,9 +63,15 @@ class Rig:
         self.hidden[part] = True
 
     def clip(self, name, length, loop, tracks, events=None):
+        """A later track of the same part and property replaces an earlier one, so that kinds can
+        override the shared motion."""
+        chosen = {}
         for t in tracks:
             assert t["part"] in self.names, (name, t["part"])
-        self.clips[name] = {"length": length, "loop": loop, "tracks": tracks, "events": events or []}
+            assert t["keys"][-1][0] <= length + 1e-6, (name, t["part"], t["property"])
+            chosen[(t["part"], t["property"])] = t
+        self.clips[name] = {"length": length, "loop": loop, "tracks": list(chosen.values()),
+                            "events": events or []}
 
     def state(self, name, clip, nxt=None, speed=None):
         rec = {"clip": clip}

@@ -10,7 +10,7 @@ import os
 from rigkit import Rig, track, wave
 from svgkit import INK, PALETTE, Svg, darker, lighter
 
-SW = 22  # drawn at about a third of a unit per 100: about 3 px on the field
+SW = 20  # drawn at 0.4 world units per 100: about 3 px on the field
 SKIN = "#ffd0a8"
 
 
@@ -228,7 +228,7 @@ def build(root):
         "leg": save("workers/worker/leg", leg("#2d6fb8", "#8f5f3a")),
         "arm": save("workers/worker/arm", arm(PALETTE["blue"])),
     }
-    worker_rig("worker", normal, 0.32).save(os.path.join(root, "animations", "worker.rig.json"))
+    worker_rig("worker", normal, 0.4).save(os.path.join(root, "animations", "worker.rig.json"))
     epic = {
         "head": save("workers/epic/head", head("#ffd23f", PALETTE["gem"], star=True)),
         "torso": save("workers/epic/body", torso(PALETTE["gem"], "#9b2e96")),
@@ -236,9 +236,9 @@ def build(root):
         "arm": save("workers/epic/arm", arm(PALETTE["gem"])),
     }
     c = save("workers/epic/cape", cape())
-    worker_rig("worker_epic", epic, 0.38, c).save(os.path.join(root, "animations", "worker_epic.rig.json"))
+    worker_rig("worker_epic", epic, 0.46, c).save(os.path.join(root, "animations", "worker_epic.rig.json"))
     # speed lines shown behind a boosted worker
-    r = Rig(0.32)
+    r = Rig(0.4)
     r.part("Lines", "", "workers/boost_lines", -0.7, 1.0, [130, 50], -1)
     L = 0.3
     r.clip("loop", L, True, [wave("Lines", "x", L, -0.7, -0.95), wave("Lines", "alpha", L, 1.0, 0.5),

@@ -628,7 +628,7 @@ def shooter(root):
     r = base_rig("z6", frame, sprites)
     r.part("Launcher", "Body", gun, 0.1, 2.55, [60, 75], 8)
     r.locator("ShootPosition", "Launcher", 3.2, 0.05)
-    hold = [track("Arm_2", "rotation", [(0, 25), (1, 25)]), track("Arm_1", "rotation", [(0, 15), (1, 15)])]
+    hold = [track("Arm_2", "rotation", [(0, 25), (0.85, 25)]), track("Arm_1", "rotation", [(0, 15), (0.85, 15)])]
     walk_clip(r, length=0.85, sway=4, extra=hold + [wave("Launcher", "rotation", 0.85, 6, 10)])
     A = 1.3
     tracks = [
