@@ -1,19 +1,76 @@
 #include "scenes/loading/LoadingScreenScene.h"
 
 #include "engine/drawing/Camera.h"
-#include "engine/drawing/Renderers.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
+#include "game/data/DataManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "scenes/loading/LoadingScreen.h"
+
+#include <string>
 
 namespace scenes {
+namespace {
+
+constexpr const char* kFont = "Roboto:style=Black";
+constexpr const char* kQuote = "Scrap makes the wall. The wall makes the morning.";
+
+engine::Object& Box(engine::Scene& scene, const std::string& name, engine::Object& parent,
+                    glm::vec2 anchor, glm::vec2 size) {
+    engine::Object& object = scene.CreateObject(name, &parent);
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor);
+    rect.sizeDelta = size;
+    return object;
+}
+
+engine::Image& Picture(engine::Object& object, const std::string& sprite) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.raycastTarget = false;
+    return image;
+}
+
+}  // namespace
 
 void BuildLoadingScreen(engine::Scene& scene) {
-    engine::Object& camera = scene.CreateObject("Main Camera");
-    camera.AddComponent<engine::Camera>();
+    scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    scene.CreateObject("DataManager").AddComponent<game::DataManager>();
+    scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
 
-    engine::Object& logo = scene.CreateObject("Logo");
-    logo.SetLocalPosition({0, 4, 0});
-    logo.AddComponent<engine::SpriteRenderer>().SetSprite("logo/logo");
+    engine::Object& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    auto& screen = canvas.AddComponent<LoadingScreen>();
+    screen.logos = {"logo/logo", "logo/logo_zh"};
+
+    engine::Object& logo = Box(scene, "Logo", canvas, {0.5f, 0.34f}, {600, 400});
+    screen.logo = &Picture(logo, screen.logos[0]);
+    screen.logo->preserveAspect = true;
+
+    engine::Object& bar = Box(scene, "LoadingBar", canvas, {0.5f, 0.7f}, {480, 48});
+    Picture(bar, "ui/bar_frame");
+    engine::Object& fill = scene.CreateObject("Fill", &bar);
+    fill.AddComponent<engine::RectTransform>().Stretch(7);
+    screen.bar = &Picture(fill, "ui/bar_fill_gold");
+    screen.bar->type = engine::Image::Type::Filled;
+    screen.bar->fillAmount = 0;
+
+    engine::Object& quote = Box(scene, "Quote", canvas, {0.5f, 0.8f}, {600, 120});
+    auto& line = quote.AddComponent<engine::Text>();
+    line.SetText(kQuote);
+    line.SetFont(kFont);
+    line.style.size = 30;
+    line.style.outline = 3;
+    line.style.align = engine::TextAlign::Center;
+    line.style.verticalAlign = engine::TextVerticalAlign::Middle;
+    line.style.shrinkToFit = true;
+    line.style.minSize = 18;
+    screen.quote = &quote;
 }
 
 }  // namespace scenes

@@ -6,7 +6,8 @@ class Scene;
 
 namespace scenes {
 
-/// The first scene: the logo over the field's grass while the game's data loads.
+/// The first scene: the data manager and the analytics manager, which live on for the whole run,
+/// and the loading screen with its logo, bar and quote.
 void BuildLoadingScreen(engine::Scene& scene);
 
 }  // namespace scenes
