@@ -151,20 +151,20 @@ def muzzle(w):
 
 
 def skulls(w):
-    """What a fallen zombie leaves: a friendly cartoon skull, three ways."""
+    """What a fallen zombie leaves: a friendly cartoon skull half a unit wide, three ways."""
     for i, (tilt, crack) in enumerate(((0, False), (-14, True), (12, False))):
-        s = Svg(110, 100, 6)
-        s.group(f"rotate({tilt} 55 52)")
+        s = Svg(56, 52, 12)
+        s.group(f"scale(0.5) rotate({tilt} 56 52)")
         s.path("M20,52 Q20,12 55,12 Q90,12 90,52 Q90,66 78,70 L76,86 L34,86 L32,70 Q20,66 20,52 Z",
-               s.split("#f3ead8", "se", 0.64, "#cfc4b0"), sw=6)
+               s.split("#f3ead8", "se", 0.64, "#cfc4b0"), sw=12)
         s.ellipse(42, 50, 11, 12, INK, sw=0)
         s.ellipse(70, 50, 11 - i, 12 - i, INK, sw=0)
         s.path("M55,60 l-5,9 l10,0 Z", INK, sw=0)
         for x in (44, 55, 66):
-            s.line(x, 78, x, 86, INK, 4)
+            s.line(x, 78, x, 86, INK, 6)
         if crack:
-            s.polyline([(60, 14), (56, 26), (64, 32)], INK, 4)
-        s.ellipse(38, 26, 10, 5, "#ffffff", sw=0)
+            s.polyline([(60, 14), (56, 26), (64, 32)], INK, 6)
+        s.ellipse(38, 28, 10, 5, "#ffffff", sw=0)
         s.end()
         w.save(f"effects/skull_{i + 1}", s)
 

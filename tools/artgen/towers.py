@@ -242,8 +242,8 @@ def tower_rig(level):
         track("Head", "scaleY", [(0, 1), (0.04, 0.94), (0.12, 1.03), (S, 1)]),
         track("Base", "scaleY", [(0, 1), (0.05, 0.96), (S, 1)]),
         track("Flash", "active", [(0, 1), (0.09, 0)], step=True),
-        track("Flash", "scaleX", [(0, 0.6), (0.04, 1.2 * grow), (0.09, 0.5)]),
-        track("Flash", "scaleY", [(0, 0.6), (0.04, 1.2 * grow), (0.09, 0.5)]),
+        track("Flash", "scaleX", [(0, 0.5), (0.04, 0.85 * grow), (0.09, 0.4)]),
+        track("Flash", "scaleY", [(0, 0.5), (0.04, 0.85 * grow), (0.09, 0.4)]),
     ]
     r.clip("shoot", S, False, shoot)
     r.parameters = {"Shooting": "trigger"}

@@ -10,7 +10,7 @@ import os
 from rigkit import Rig, track, wave
 from svgkit import INK, PALETTE, Svg, darker, lighter
 
-SW = 20  # drawn at 0.4 world units per 100: about 3 px on the field
+SW = 16  # drawn at 0.4 world units per 100: about 3 px on the field
 SKIN = "#ffd0a8"
 
 
@@ -46,18 +46,18 @@ def torso(suit, strap):
 
 
 def leg(pants, boot):
-    w, h = 80, 120
+    w, h = 90, 130
     s = Svg(w, h, SW)
-    s.limb([(34, 22), (34, 80)], pants, 36, sw=SW)
-    s.box(12, 78, 62, 32, 12, boot, sw=SW)
+    s.limb([(38, 36), (38, 88)], pants, 34, sw=SW)
+    s.box(14, 86, 66, 32, 12, boot, sw=SW)
     return s
 
 
 def arm(sleeve):
-    w, h = 70, 120
+    w, h = 76, 130
     s = Svg(w, h, SW)
-    s.limb([(35, 24), (35, 78)], sleeve, 30, sw=SW)
-    s.ball(35, 90, 18, 17, SKIN, sw=SW, hi=False)
+    s.limb([(38, 32), (38, 82)], sleeve, 28, sw=SW)
+    s.ball(38, 96, 18, 17, SKIN, sw=SW, hi=False)
     return s
 
 
@@ -102,12 +102,12 @@ def worker_rig(name, sprites, scale, cape_sprite=None):
     r.part("Body", "", sprites["torso"], 0, hip, [75, 128], 0)
     if cape_sprite:
         r.part("Cape", "Body", cape_sprite, -0.1, 1.0, [120, 20], -6)
-    r.part("Leg_1", "Body", sprites["leg"], -0.22, 0.05, [34, 22], -2)
-    r.part("Leg_2", "Body", sprites["leg"], 0.22, 0.05, [34, 22], 2)
-    r.part("Arm_1", "Body", sprites["arm"], -0.42, 0.9, [35, 24], -3)
+    r.part("Leg_1", "Body", sprites["leg"], -0.22, 0.05, [38, 36], -2)
+    r.part("Leg_2", "Body", sprites["leg"], 0.22, 0.05, [38, 36], 2)
+    r.part("Arm_1", "Body", sprites["arm"], -0.42, 0.9, [38, 32], -3)
     r.part("Head", "Body", sprites["head"], 0.08, 1.0, [100, 176], 4)
     r.part("Carry", "Body", "workers/load_ammo", 0.62, 0.55, [60, 60], 5)
-    r.part("Arm_2", "Body", sprites["arm"], 0.42, 0.9, [35, 24], 6)
+    r.part("Arm_2", "Body", sprites["arm"], 0.42, 0.9, [38, 32], 6)
     r.parameters = {"run": "bool", "pick": "bool", "drop": "bool"}
     I = 1.2
     r.clip("idle", I, True, [
