@@ -161,7 +161,7 @@ def headshot_clip(r, length=1.25, events_extra=(), extra=(), body_rot=-25.0, leg
     a = math.radians(-body_rot)
     lx, ly = gx * math.cos(a) - gy * math.sin(a), gx * math.sin(a) + gy * math.cos(a)
     tracks = [
-        track("Head", "y", [(0, ny), (length * 0.28, ny + 2.4), (land, ly), (land + 0.08, ly + 0.35),
+        track("Head", "y", [(0, ny), (length * 0.3, ny + 3.4), (land, ly), (land + 0.08, ly + 0.35),
                             (land + 0.16, ly), (length, ly)]),
         track("Head", "x", [(0, nx), (length * 0.28, nx - 1.2), (land, lx), (land + 0.16, lx - 0.3), (length, lx - 0.3)]),
         track("Head", "rotation", [(0, 0), (land, 340), (land + 0.16, 380), (length, 380)]),

@@ -241,6 +241,45 @@ int WriteRigSheets(const SheetPaths& paths) {
     return problems;
 }
 
+int WriteStrip(const SheetPaths& paths, const std::string& rigName, const std::string& clipName,
+               const std::vector<float>& times, float zoom) {
+    int problems = 0;
+    const auto rigs = LoadRigs(paths.animations, problems);
+    const auto found = rigs.find(rigName);
+    if (found == rigs.end() || !found->second.clips.count(clipName)) {
+        std::cerr << "no clip " << clipName << " in rig " << rigName << "\n";
+        return problems + 1;
+    }
+    const Rig& rig = found->second;
+    const float ppu = 40.0f * zoom * KindScale(rigName);
+    Bounds all;
+    {
+        Canvas probe(1, 1, kPaper);
+        SpriteCache sizes(paths.art, probe.Renderer());
+        for (float t : times) {
+            const Bounds b = RigBounds(sizes, rig, clipName, t, {});
+            if (b.Empty()) continue;
+            all.Add(b.minX, b.minY);
+            all.Add(b.maxX, b.maxY);
+        }
+    }
+    if (all.Empty()) all = {-1, 0, 1, 2};
+    const int cell = static_cast<int>(std::ceil((all.maxX - all.minX) * ppu)) + 24;
+    const int height = static_cast<int>(std::ceil((all.maxY - all.minY) * ppu)) + 40;
+    Canvas canvas(cell * static_cast<int>(times.size()), height, kPaper);
+    SpriteCache sprites(paths.art, canvas.Renderer());
+    for (size_t i = 0; i < times.size(); ++i) {
+        const float x = cell * static_cast<float>(i) + 12 - all.minX * ppu;
+        const float y = 28 + all.maxY * ppu;
+        DrawRig(canvas, sprites, rig, clipName, times[i], {}, {x, y, ppu});
+        canvas.Label(std::to_string(times[i]).substr(0, 4) + " s", cell * static_cast<int>(i) + 4,
+                     4, 12, kInk);
+    }
+    problems += sprites.Missing();
+    canvas.Save(paths.out / "strips" / (rigName + "_" + clipName + ".png"));
+    return problems;
+}
+
 int WriteZombieLineup(const SheetPaths& paths) {
     int problems = 0;
     const auto rigs = LoadRigs(paths.animations, problems);

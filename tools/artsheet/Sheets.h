@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace artsheet {
 
@@ -19,6 +21,9 @@ int WriteRigSheets(const SheetPaths& paths);
 int WriteZombieLineup(const SheetPaths& paths);
 // The thirty tower levels at 60 px, in colour and as silhouettes.
 int WriteTowerStrip(const SheetPaths& paths);
+// One rig's clip at the given times, side by side, at the field's scale times `zoom`.
+int WriteStrip(const SheetPaths& paths, const std::string& rig, const std::string& clip,
+               const std::vector<float>& times, float zoom);
 // A whole fort at the default camera: ground, wall, slots, towers, crafter, workers, zombies.
 int WriteField(const SheetPaths& paths);
 

@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "Sheets.h"
 
@@ -17,6 +19,12 @@ int main(int argc, char** argv) {
     app.add_option("--assets", assets, "the assets folder");
     app.add_option("--out", out, "where the sheets go");
     app.add_option("--only", only, "sprites, rigs, zombies, towers or field");
+    std::string strip;
+    std::vector<float> times;
+    float zoom = 2.0f;
+    app.add_option("--strip", strip, "RIG:CLIP: draw only that clip at the --times given");
+    app.add_option("--times", times, "clip times in seconds for --strip")->delimiter(',');
+    app.add_option("--zoom", zoom, "strip scale over the field's 40 px per unit");
     CLI11_PARSE(app, argc, argv);
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -27,6 +35,16 @@ int main(int argc, char** argv) {
     const artsheet::SheetPaths paths{std::filesystem::path(assets) / "art",
                                      std::filesystem::path(assets) / "animations", out};
     int missing = 0;
+    if (!strip.empty()) {
+        const auto colon = strip.find(':');
+        if (colon == std::string::npos || times.empty()) {
+            std::cerr << "--strip wants RIG:CLIP and --times\n";
+            return 2;
+        }
+        missing += artsheet::WriteStrip(paths, strip.substr(0, colon), strip.substr(colon + 1),
+                                        times, zoom);
+        only = "none";
+    }
     if (only.empty() || only == "sprites") missing += artsheet::WriteSpriteSheets(paths);
     if (only.empty() || only == "rigs") missing += artsheet::WriteRigSheets(paths);
     if (only.empty() || only == "zombies") missing += artsheet::WriteZombieLineup(paths);
