@@ -193,7 +193,7 @@ void BuildPanel(Builder& b, Object& canvas) {
     // A drop-down list of the languages, opened over what lies below it.
     Object& language = b.Box("Language", &panel, {450, 378}, {180, 64});
     b.Picture(language, "ui/dropdown");
-    Object& caption = b.Box("Caption", &language, {18, 0}, {110, 64});
+    Object& caption = b.Box("Caption", &language, {16, 0}, {96, 64});
     auto& dropdown = language.AddComponent<engine::Dropdown>();
     dropdown.captionText = &b.Label(caption, "", 28, kInk, kLatin, 0, engine::TextAlign::Left);
     dropdown.listSprite = "ui/panel_paper";
