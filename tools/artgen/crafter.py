@@ -1,6 +1,7 @@
 """The crafter: the workshop in the middle of the fort, four units wide, with a smoking chimney
 and a turning gear. Its rig's root is the building's position, one unit above its slot."""
 
+import math
 import os
 
 from effects import cycle
@@ -50,7 +51,6 @@ def roof():
 
 
 def gear():
-    import math
     s = Svg(130, 130, SW)
     pts = []
     teeth = 9

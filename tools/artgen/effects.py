@@ -4,7 +4,7 @@ import math
 import os
 
 from rigkit import Rig, track, wave
-from svgkit import INK, PALETTE, Svg, darker, lighter
+from svgkit import INK, PALETTE, Svg, darker
 
 SW = 7.5  # about 3 px on the field
 
@@ -122,11 +122,8 @@ def explosions(w):
         if i < 2:
             s.circle(120, 120, r_in * 0.6, "#fff6c8", sw=0)
         w.save(f"effects/blast_{i + 1}", s)
-    s = Svg(240, 240, SW)
-    s.circle(120, 120, 110, "none", sw=SW * 1.6, extra=' stroke-opacity="0.9"')
-    s.circle(120, 120, 110, "none", sw=0)
-    s.items[-2] = '<circle cx="120" cy="120" r="108" fill="none" stroke="#fff6c8" stroke-width="14"/>'
-    s.circle(120, 120, 108, "none", sw=3)
+    s = Svg(240, 240, 3)
+    s.ring(120, 120, 108, "#fff6c8", 14)
     w.save("effects/blast_ring", s)
 
 
@@ -293,9 +290,7 @@ def powerups(w):
     # EMP: a blue ring that sweeps the field
     s = Svg(400, 400, SW)
     s.circle(200, 200, 190, s.soft("#7fdcff", 0.35), sw=0)
-    s.circle(200, 200, 180, "none", sw=20, extra="")
-    s.items[-1] = '<circle cx="200" cy="200" r="180" fill="none" stroke="#7fdcff" stroke-width="16"/>'
-    s.circle(200, 200, 188, "none", sw=SW)
+    s.ring(200, 200, 180, "#7fdcff", 16)
     for a in range(0, 360, 45):
         x, y = 200 + 180 * math.cos(math.radians(a)), 200 + 180 * math.sin(math.radians(a))
         icon_bolt(s, x, y, 0.4)
@@ -319,8 +314,7 @@ def powerups(w):
     w.save("effects/powerups/drum_aura", s)
     # frenzy: a red aim reticle over a zombie head and a red aura under a tower
     s = Svg(120, 120, SW)
-    s.circle(60, 60, 44, "none", sw=0)
-    s.items[-1] = '<circle cx="60" cy="60" r="44" fill="none" stroke="#ee5a48" stroke-width="9"/>'
+    s.ring(60, 60, 44, PALETTE["red"], 9, outline=False)
     for x1, y1, x2, y2 in ((60, 4, 60, 34), (60, 86, 60, 116), (4, 60, 34, 60), (86, 60, 116, 60)):
         s.line(x1, y1, x2, y2, PALETTE["red"], 9)
     s.circle(60, 60, 7, PALETTE["red"], sw=0)
@@ -339,10 +333,7 @@ def powerups(w):
     s.ellipse(150, 70, 60, 18, PALETTE["coin"], sw=0)
     w.save("effects/fire/fire_splash", s)
     s = Svg(720, 200, 0)
-    s.rect(0, 0, 720, 200, 0, s.split("#ee5a48", "s", 0.0, "#ee5a48"), sw=0)
-    s.items[-1] = ('<rect x="0" y="0" width="720" height="200" fill="url(#glowtop)"/>')
-    s.defs.append('<linearGradient id="glowtop" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#ff8a3d" '
-                  'stop-opacity="0.55"/><stop offset="1" stop-color="#ff8a3d" stop-opacity="0"/></linearGradient>')
+    s.rect(0, 0, 720, 200, 0, s.fade("#ff8a3d", 0.55), sw=0)
     w.save("effects/fire/sky_glow", s)
     fire_rain_rig(w)
 

@@ -241,5 +241,27 @@ class Svg:
         shifted = [(x - width * 0.14, y - width * 0.14) for x, y in points]
         self.polyline(shifted, colour, width * 0.62)
 
+    def ring(self, cx, cy, r, colour, width, outline=True):
+        """A coloured ring, with ink on both edges unless `outline` is off."""
+        if outline:
+            self.circle(cx, cy, r, "none", sw=width + 2 * self.sw)
+        self.items.append(
+            f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(r)}" fill="none" stroke="{colour}" '
+            f'stroke-width="{f(width)}"/>'
+        )
+
+    def fade(self, colour, opacity, direction="s", ident="fade"):
+        """A linear fade from `colour` at `opacity` to nothing."""
+        ident = f"{ident}-{colour[1:]}-{direction}"
+        if ident not in self.ids:
+            x2, y2 = {"s": ("0%", "100%"), "e": ("100%", "0%")}[direction]
+            self.defs.append(
+                f'<linearGradient id="{ident}" x1="0%" y1="0%" x2="{x2}" y2="{y2}">'
+                f'<stop offset="0" stop-color="{colour}" stop-opacity="{opacity}"/>'
+                f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></linearGradient>'
+            )
+            self.ids.add(ident)
+        return f"url(#{ident})"
+
     def shadow(self, cx, cy, rx, ry, opacity=0.3):
         self.ellipse(cx, cy, rx, ry, self.soft(INK, opacity), sw=0)

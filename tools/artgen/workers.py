@@ -7,6 +7,7 @@ PickUp event and the drop clip with DropOff, and no transition leaves either bef
 
 import os
 
+from effects import star_path
 from rigkit import Rig, track, wave
 from svgkit import INK, PALETTE, Svg, darker, lighter
 
@@ -28,7 +29,6 @@ def head(hat, hat_trim, star=False):
     s.rect(28, 92, 168, 20, 9, darker(hat, 0.12), sw=SW)
     s.rect(92, 36, 16, 60, 6, hat_trim, sw=SW * 0.6)
     if star:
-        from effects import star_path
         s.path(star_path(100, 66, 22, 9), "#ffffff", sw=SW * 0.5)
     s.ellipse(66, 56, 18, 8, lighter(hat, 0.5), sw=0, extra=' transform="rotate(-30 66 56)"')
     return s

@@ -6,11 +6,12 @@ bloober is a balloon, the bomber a barrel with a fuse, the shooter a pipe on its
 queen an egg sac, the insect six legs, and the rare walker a top hat and cane.
 """
 
+import math
 import os
 import re
 
 from rigkit import track, wave
-from svgkit import INK, PALETTE, Svg, darker, lighter
+from svgkit import INK, PALETTE, Svg, lighter
 import zombie_parts as zp
 from zombie_rig import (Frame, attack_clip, base_rig, death_clip, flip, headshot_clip, shock_clip,
                         spawn_clip, standard_states, walk_clip)
@@ -537,7 +538,6 @@ def fuse():
 def spark():
     s = Svg(140, 140, SW * 0.8)
     pts = []
-    import math
     for i in range(10):
         a = math.pi * 2 * i / 10 - math.pi / 2
         r = 60 if i % 2 == 0 else 26
