@@ -128,6 +128,10 @@ void DrawSprite(Canvas& canvas, SpriteCache& sprites, const std::string& name, f
     canvas.Quad(image.texture, Affine{pw, 0, 0, ph, cx - pw / 2, bottom - ph}, alpha, kWhite);
 }
 
+std::string TowerRig(int level) {
+    return std::string(level < 10 ? "tower_0" : "tower_") + std::to_string(level);
+}
+
 std::vector<fs::path> Files(const fs::path& root, const std::string& suffix) {
     std::vector<fs::path> files;
     if (!fs::exists(root)) return files;
@@ -323,8 +327,7 @@ int WriteTowerStrip(const SheetPaths& paths) {
     SpriteCache sprites(paths.art, canvas.Renderer());
     canvas.Fill(0, kCell + 20, kCell * kCount, kCell, kWhite);
     for (int level = 1; level <= kCount; ++level) {
-        char name[16];
-        std::snprintf(name, sizeof name, "tower_%02d", level);
+        const std::string name = TowerRig(level);
         const auto found = rigs.find(name);
         if (found == rigs.end()) {
             std::cerr << "missing rig " << name << "\n";
@@ -349,8 +352,7 @@ int WriteTowerStrip(const SheetPaths& paths) {
     Canvas large(kBig * 10, kBig * 3, kGrass);
     SpriteCache bigSprites(paths.art, large.Renderer());
     for (int level = 1; level <= kCount; ++level) {
-        char name[16];
-        std::snprintf(name, sizeof name, "tower_%02d", level);
+        const std::string name = TowerRig(level);
         const auto found = rigs.find(name);
         if (found == rigs.end()) continue;
         const int col = (level - 1) % 10;
@@ -444,8 +446,7 @@ int WriteOneField(const SheetPaths& paths, const std::map<std::string, Rig>& rig
             sprite("buildings/slot", x, y);
             continue;
         }
-        char name[16];
-        std::snprintf(name, sizeof name, "tower_%02d", levels[i]);
+        const std::string name = TowerRig(levels[i]);
         rig(name, x, y + 1, "idle", 0, x > 0);
     }
     rig("worker", -1.6f, -1.9f, "run", 0.1f, false);

@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <sstream>
 
 namespace artsheet {
@@ -18,6 +18,20 @@ std::string ReadFile(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A length attribute of the root <svg> element, 0 when it is missing or not a plain number.
+float RootLength(const std::string& text, const std::string& attribute) {
+    const size_t open = text.find("<svg");
+    if (open == std::string::npos) return 0;
+    const size_t close = text.find('>', open);
+    const std::string key = " " + attribute + "=\"";
+    const size_t at = text.find(key, open);
+    if (at == std::string::npos || at > close) return 0;
+    const char* begin = text.c_str() + at + key.size();
+    char* end = nullptr;
+    const float value = std::strtof(begin, &end);
+    return end != begin && *end == '"' ? value : 0;
 }
 
 }  // namespace
@@ -37,11 +51,8 @@ bool SpriteCache::Size(const std::string& name, float& width, float& height) {
         std::pair<float, float> size{0, 0};
         if (std::filesystem::exists(file)) {
             const std::string text = ReadFile(file);
-            static const std::regex w(R"re(<svg[^>]*\swidth="([0-9.]+)")re");
-            static const std::regex h(R"re(<svg[^>]*\sheight="([0-9.]+)")re");
-            std::smatch m;
-            if (std::regex_search(text, m, w)) size.first = std::stof(m[1]);
-            if (std::regex_search(text, m, h)) size.second = std::stof(m[1]);
+            size.first = RootLength(text, "width");
+            size.second = RootLength(text, "height");
         }
         if (size.first <= 0 && !reported_[name]) {
             reported_[name] = true;
