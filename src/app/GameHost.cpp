@@ -6,9 +6,12 @@
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderers.h"
 #include "engine/drawing/Screen.h"
+#include "engine/input/FieldPointer.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/EventSystem.h"
 #include "game/data/Platform.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopServices.h"
@@ -25,6 +28,10 @@ namespace {
 
 // The background of the window outside the field and the interface: the ink of the art.
 constexpr engine::Color kBackdrop{42, 32, 51, 255};
+
+// Loaded up front so that every text falls back glyph by glyph across scripts: Roboto Black
+// sets Latin, Cyrillic and Vietnamese, Noto Sans CJK Bold Chinese and Korean.
+constexpr const char* kFonts[] = {"Roboto:style=Black", "Noto Sans CJK SC:style=Bold"};
 
 std::filesystem::path ExecutableFolder() {
     std::error_code error;
@@ -67,12 +74,15 @@ GameHost::GameHost(const Options& options, bool offscreen) {
     screen = std::make_unique<engine::Display>(displayOptions);
     drawing = std::make_unique<engine::Graphics>(*screen, engine::Assets::Path("art"));
     engine::Screen::Set(drawing.get());
+    for (const char* font : kFonts) drawing->Fonts().Load(font);
     engine::Camera::SetViewport(screen->DrawableSize());
     engine::Log::Info("drawing with {} at {}x{}", screen->RendererName(), screen->DrawableSize().x,
                       screen->DrawableSize().y);
 
     engine::World& world = engine::World::Get();
     world.AddSystem(engine::World::Phase::Input, [this] { outside->Poll(); });
+    engine::FieldPointer::Install(
+        [](glm::vec2 screen) { return engine::EventSystem::RaycastAt(screen) != nullptr; });
     scenes::RegisterAll();
     world.LoadSceneNow(options.scene);
 }
@@ -91,6 +101,7 @@ void GameHost::Step(double seconds) {
 bool GameHost::Draw(const std::string& screenshot) {
     drawing->BeginFrame();
     engine::FieldRenderer::DrawAll(*drawing);
+    engine::Canvas::DrawAll(*drawing);
     drawing->Finish();
     screen->Clear(kBackdrop);
     drawing->Submit();

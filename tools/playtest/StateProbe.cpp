@@ -1,9 +1,27 @@
 #include "StateProbe.h"
 
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+
 namespace playtest {
 
 void AddGameState(nlohmann::ordered_json&) {}
 
-void AddReachable(nlohmann::ordered_json&) {}
+void AddReachable(nlohmann::ordered_json& ui) {
+    for (const engine::ReachableItem& item : engine::EventSystem::ReachableItems())
+        ui["items"].push_back({{"path", item.path},
+                               {"text", item.text},
+                               {"x", item.screen.x},
+                               {"y", item.screen.y},
+                               {"enabled", item.widget->IsInteractable()}});
+    std::vector<engine::Text*> texts;
+    for (const engine::Object* root : engine::World::Get().AllRoots())
+        root->GetComponentsInChildren(texts);
+    for (const engine::Text* text : texts)
+        if (!text->text().empty()) ui["texts"].push_back(text->text());
+}
 
 }  // namespace playtest

@@ -175,16 +175,22 @@ void World::BroadcastQuit() {
 void World::Frame(double realSeconds) {
     Time::Advance(realSeconds);
     inFrame = true;
-    for (auto& system : systems[static_cast<int>(Phase::Input)]) Safely("input", system);
+    RunSystems(Phase::Input, "input");
     RunStarts();
     RunUpdates(updaters, false);
     scheduler.ResumeDue();
-    for (auto& system : systems[static_cast<int>(Phase::Agents)]) Safely("agents", system);
-    for (auto& system : systems[static_cast<int>(Phase::Animation)]) Safely("animation", system);
+    RunSystems(Phase::Agents, "agents");
+    RunSystems(Phase::Animation, "animation");
     RunUpdates(lateUpdaters, true);
-    for (auto& system : systems[static_cast<int>(Phase::Layout)]) Safely("layout", system);
+    RunSystems(Phase::Layout, "layout");
     inFrame = false;
     EndFrame();
+}
+
+void World::RunSystems(Phase phase, const char* what) {
+    // By index: a system may add another (the first canvas brings the interface's own).
+    auto& list = systems[static_cast<int>(phase)];
+    for (std::size_t i = 0; i < list.size(); ++i) Safely(what, list[i]);
 }
 
 void World::RunStarts() {

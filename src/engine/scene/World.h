@@ -87,6 +87,7 @@ private:
     void Enable(Component& component);
     void Disable(Component& component);
     void Forget(Component& component);
+    void RunSystems(Phase phase, const char* what);
     void RunStarts();
     void RunUpdates(std::vector<Component*>& list, bool late);
     void EndFrame();
