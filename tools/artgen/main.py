@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import crafter  # noqa: E402
 import effects  # noqa: E402
 import ground  # noqa: E402
+import rigkit  # noqa: E402
 import towers  # noqa: E402
 import wall  # noqa: E402
 import workers  # noqa: E402
@@ -44,6 +45,10 @@ def main():
             parser.error(f"unknown group {name}")
         GROUPS[name](os.path.abspath(args.assets))
         print(f"{name}: written")
+    missing = rigkit.check_sprites(os.path.abspath(args.assets))
+    for line in missing:
+        print(f"missing sprite {line}", file=sys.stderr)
+    sys.exit(1 if missing else 0)
 
 
 if __name__ == "__main__":

@@ -93,8 +93,24 @@ class Rig:
                         {"part": part, "property": "active", "step": True, "keys": [[0, 0]]}
                     )
 
+    def _check(self):
+        """Every state plays a clip, every transition joins states on known parameters."""
+        assert self.default in self.states, self.default
+        for name, st in self.states.items():
+            assert st["clip"] in self.clips, (name, st["clip"])
+            assert st.get("next", self.default) in self.states, (name, st["next"])
+        for t in self.transitions:
+            assert t["to"] in self.states and (t["from"] == "*" or t["from"] in self.states), t
+            for cond in t["when"]:
+                param = cond.lstrip("!").split(">")[0].split("<")[0]
+                assert param in self.parameters, (t, param)
+        for name, clip in self.clips.items():
+            for time, event in clip["events"]:
+                assert 0 <= time <= clip["length"] + 1e-6, (name, event)
+
     def text(self):
         self._finish_clips()
+        self._check()
         lines = ["{", f'  "scale": {_num(self.scale)},', '  "parts": [']
         lines.append(",\n".join("    " + _val(p) for p in self.parts))
         lines.append("  ],")
@@ -149,3 +165,25 @@ def wave(part, prop, length, lo, hi, phase=0.0, n=4):
         tri = 1 - abs(2 * u - 1)
         keys.append([round(t, 3), round(lo + (hi - lo) * tri, 3)])
     return track(part, prop, keys)
+
+
+def check_sprites(assets):
+    """Every sprite that a rig names exists under art/; returns the missing ones."""
+    missing = []
+    folder = os.path.join(assets, "animations")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".rig.json"):
+            continue
+        with open(os.path.join(folder, name)) as fh:
+            rig = json.load(fh)
+        for part in rig["parts"]:
+            for sprite in [part["sprite"]] + part.get("variants", []):
+                if sprite and not os.path.exists(os.path.join(assets, "art", sprite + ".svg")):
+                    missing.append(f"{name}: {sprite}")
+        for clip in rig["clips"].values():
+            for t in clip["tracks"]:
+                if t["property"] == "sprite":
+                    for _, sprite in t["keys"]:
+                        if not os.path.exists(os.path.join(assets, "art", sprite + ".svg")):
+                            missing.append(f"{name}: {sprite}")
+    return missing
