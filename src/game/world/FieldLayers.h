@@ -11,4 +11,8 @@ namespace game {
 inline constexpr int kMouseEventsLayer = 8;
 inline constexpr std::uint32_t kMouseEventsMask = engine::PhysicsLayerBit(kMouseEventsLayer);
 
+/// Walls and buildings: walkers go around colliders on this layer.
+inline constexpr int kObstacleLayer = 9;
+inline constexpr std::uint32_t kObstacleMask = engine::PhysicsLayerBit(kObstacleLayer);
+
 }  // namespace game

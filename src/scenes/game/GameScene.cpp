@@ -1,0 +1,276 @@
+#include "scenes/game/GameScene.h"
+
+#include "engine/core/Assets.h"
+#include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderers.h"
+#include "engine/input/FieldPointer.h"
+#include "engine/navigation/PathAgent.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/EventSystem.h"
+#include "game/buildings/BuildingSlot.h"
+#include "game/buildings/GameMergeManager.h"
+#include "game/buildings/Node.h"
+#include "game/common/ObjectPool.h"
+#include "game/world/FieldLayers.h"
+#include "game/world/GameManager.h"
+#include "game/world/MapLevel.h"
+#include "game/world/MapManager.h"
+#include "game/world/ThemeMap.h"
+#include "scenes/game/LevelLayout.h"
+#include "scenes/templates/BulletTemplate.h"
+#include "scenes/templates/Rig.h"
+#include "scenes/templates/SlotTemplate.h"
+#include "scenes/templates/TowerTemplate.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace scenes {
+
+namespace {
+
+// The map's levels, in map order; a root "Level_<n>" is map level n + 1.
+constexpr std::array kLevelFiles{"level_1", "level_2"};
+constexpr const char* kCrafterTemplate = "Crafter";
+constexpr float kCameraDepth = -10;
+constexpr float kGroundTile = 8;  // world units; the tile pictures are drawn four times up
+constexpr float kNavigationNode = 0.5f;
+constexpr float kWalkerDiameter = 0.6f;
+constexpr int kBulletsPooled = 24;
+constexpr int kExplosionsPooled = 8;
+
+struct Theme {
+    game::ThemeType type;
+    const char* folder;
+};
+constexpr std::array kThemes{Theme{game::ThemeType::Default, "default"},
+                             Theme{game::ThemeType::Snow, "snow"},
+                             Theme{game::ThemeType::Mud, "mud"}};
+
+// A piece of scenery named for one theme, in another theme's folder: the same name when that
+// folder has it, else a stand-in of like size.
+std::string SceneryIn(const std::string& theme, const std::string& piece) {
+    const std::string own = fmt::format("scenery/{}/{}", theme, piece);
+    if (std::filesystem::exists(engine::Assets::Path("art/" + own + ".svg"))) return own;
+    const bool tall = piece.starts_with("tree");
+    const char* standIn = tall ? (theme == "mud" ? "tree_dead" : "tree_bare") : "rock_small";
+    return fmt::format("scenery/{}/{}", theme, standIn);
+}
+
+void BuildGround(engine::Scene& scene, engine::Object& theme, const char* folder,
+                 const LevelLayout& layout) {
+    engine::Object& ground = scene.CreateObject("Ground", &theme);
+    const int across = static_cast<int>(std::ceil(layout.ground.x / kGroundTile));
+    const int down = static_cast<int>(std::ceil(layout.ground.y / kGroundTile));
+    for (int row = 0; row < down; ++row)
+        for (int column = 0; column < across; ++column) {
+            engine::Object& tile = scene.CreateObject("Tile", &ground);
+            tile.SetLocalPosition({(column - (across - 1) / 2.0f) * kGroundTile,
+                                   (row - (down - 1) / 2.0f) * kGroundTile, 0});
+            tile.SetLocalScale({kGroundTile / 2, kGroundTile / 2});
+            auto& picture = tile.AddComponent<engine::SpriteRenderer>();
+            picture.SetSprite(
+                fmt::format("ground/{}/tile_{}", folder, (row + column) % 2 ? 'b' : 'a'));
+            picture.layer = engine::FieldLayer::Ground;
+        }
+    engine::Object& yard = scene.CreateObject("Yard", &ground);
+    yard.SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
+    auto& yardPicture = yard.AddComponent<engine::SpriteRenderer>();
+    yardPicture.SetSprite(fmt::format("ground/{}/yard", folder));
+    yardPicture.layer = engine::FieldLayer::Ground;
+    yardPicture.order = 1;
+    for (const LevelLayout::Oval& outpost : layout.outposts) {
+        engine::Object& pad = scene.CreateObject("OutpostYard", &ground);
+        pad.SetLocalPosition({outpost.centre.x, outpost.centre.y, 0});
+        pad.SetLocalScale({outpost.radii.x / 7, outpost.radii.y / 6});
+        auto& padPicture = pad.AddComponent<engine::SpriteRenderer>();
+        padPicture.SetSprite(fmt::format("ground/{}/yard", folder));
+        padPicture.layer = engine::FieldLayer::Ground;
+        padPicture.order = 1;
+    }
+}
+
+void BuildScenery(engine::Scene& scene, engine::Object& theme, const char* folder,
+                  const LevelLayout& layout) {
+    engine::Object& scenery = scene.CreateObject("Scenery", &theme);
+    for (const LevelLayout::Piece& piece : layout.scenery) {
+        engine::Object& placed = scene.CreateObject(piece.sprite, &scenery);
+        placed.SetLocalPosition({piece.at.x, piece.at.y, 0});
+        auto& picture = placed.AddComponent<engine::SpriteRenderer>();
+        picture.SetSprite(SceneryIn(folder, piece.sprite));
+        picture.pivot = {-1, -1};
+    }
+}
+
+void BuildBackground(engine::Scene& scene, engine::Object& root, const LevelLayout& layout) {
+    engine::Object& background = scene.CreateObject("Background", &root);
+    auto& themes = root.AddComponent<game::ThemeMap>();
+    for (const Theme& theme : kThemes) {
+        engine::Object& look =
+            scene.CreateObject(fmt::format("Theme_{}", theme.folder), &background);
+        BuildGround(scene, look, theme.folder, layout);
+        BuildScenery(scene, look, theme.folder, layout);
+        look.SetActive(layout.theme == theme.folder);
+        themes.themeSettings.push_back({theme.type, &look});
+    }
+}
+
+// Walls and buildings that walkers go around.
+void Block(engine::Object& object, glm::vec2 size, glm::vec2 offset) {
+    object.layer = game::kObstacleLayer;
+    object.AddComponent<engine::Collider2D>().SetBox(size, offset);
+}
+
+void BuildWall(engine::Scene& scene, engine::Object& root, const LevelLayout& layout) {
+    if (engine::World::Get().HasTemplate("Wall")) {
+        if (engine::Object* wall = engine::World::Get().Instantiate("Wall", &root))
+            wall->SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
+        return;
+    }
+    engine::Object& wall = scene.CreateObject("Wall", &root);
+    wall.SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
+    engine::Object& base = scene.CreateObject("Base", &wall);
+    BuildRig(scene, base, "wall_back", "Back");
+    BuildRig(scene, base, "wall_front", "Front");
+    engine::Object& colliders = scene.CreateObject("Colliders", &base);
+    const int sections = std::max(layout.wallSections, 8);
+    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(sections);
+    for (int i = 0; i < sections; ++i) {
+        const float angle = step * static_cast<float>(i);
+        const glm::vec2 at{layout.wall.radii.x * std::cos(angle),
+                           layout.wall.radii.y * std::sin(angle)};
+        const glm::vec2 next{layout.wall.radii.x * std::cos(angle + step),
+                             layout.wall.radii.y * std::sin(angle + step)};
+        engine::Object& section = scene.CreateObject(fmt::format("Section_{}", i + 1), &colliders);
+        section.SetLocalPosition({(at.x + next.x) / 2, (at.y + next.y) / 2, 0});
+        section.SetLocalRotation(std::atan2(next.y - at.y, next.x - at.x) * 180 /
+                                 std::numbers::pi_v<float>);
+        Block(section, {glm::length(next - at) + 0.2f, 0.5f}, {0, 0});
+    }
+}
+
+void BuildCrafter(engine::Scene& scene, engine::Object& buildings, const LevelLayout& layout) {
+    engine::Object* crafter = nullptr;
+    if (engine::World::Get().HasTemplate(kCrafterTemplate)) {
+        crafter = engine::World::Get().Instantiate(kCrafterTemplate, &buildings);
+    } else {
+        crafter = &scene.CreateObject(kCrafterTemplate, &buildings);
+        crafter->AddComponent<game::Node>().nodeType = game::GameManager::kCrafterType;
+        crafter->GetComponent<game::Node>()->canDrag = false;
+        BuildRig(scene, *crafter, "crafter", "Sprites");
+        Block(*crafter, {3.6f, 1.6f}, {0, -0.4f});
+    }
+    if (!crafter) return;
+    crafter->SetName(kCrafterTemplate);
+    crafter->SetLocalPosition({layout.crafter.x, layout.crafter.y, 0});
+}
+
+void BuildSlots(engine::Object& root, const LevelLayout& layout) {
+    engine::Object& slots = root.scene().CreateObject("BuildingSlots", &root);
+    for (const LevelLayout::Slot& placed : layout.slots) {
+        engine::Object* made = engine::World::Get().Instantiate(kSlotTemplate, &slots);
+        if (!made) continue;
+        made->SetName(fmt::format("Slot_{}", placed.index));
+        made->SetLocalPosition({placed.at.x, placed.at.y, 0});
+        auto* slot = made->GetComponent<game::BuildingSlot>();
+        slot->index = placed.index;
+        slot->direction = placed.facesRight ? game::Direction::Right : game::Direction::Left;
+    }
+}
+
+void BuildLinks(engine::Scene& scene, engine::Object& root, game::MapLevel& described,
+                const LevelLayout& layout) {
+    engine::Object& links = scene.CreateObject("WorkerLinks", &root);
+    described.workerLinksRoot = &links;
+    int count = 0;
+    for (const LevelLayout::Link& placed : layout.links) {
+        engine::Object& holder = scene.CreateObject(fmt::format("Link_{}", ++count), &links);
+        auto& link = holder.AddComponent<engine::PathLink>();
+        link.start = placed.start;
+        link.end = placed.end;
+        link.oneWay = placed.oneWay;
+    }
+}
+
+void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const char* file) {
+    const std::optional<LevelLayout> layout = LevelLayout::Load(file);
+    if (!layout) return;
+    engine::Object& root = scene.CreateObject(fmt::format("Level_{}", index), &levels);
+    auto& described = root.AddComponent<game::MapLevel>();
+    BuildBackground(scene, root, *layout);
+    engine::Object& buildings = scene.CreateObject("Buildings", &root);
+    BuildCrafter(scene, buildings, *layout);
+    BuildSlots(root, *layout);
+    BuildWall(scene, root, *layout);
+    BuildLinks(scene, root, described, *layout);
+    described.crafter = root.Find("Buildings/Crafter");
+    described.themeMap = root.GetComponent<game::ThemeMap>();
+    described.buildingsRoot = &buildings;
+    described.buildingSlotsRoot = root.FindChild("BuildingSlots");
+    engine::Object* wall = root.FindChild("Wall");
+    described.wallBase = wall && wall->FindChild("Base") ? wall->FindChild("Base") : wall;
+    described.background = root.FindChild("Background");
+    root.SetActive(false);  // the map manager shows the current level
+}
+
+void BuildPool(engine::Object& managers) {
+    auto& pool = managers.AddComponent<game::ObjectPoolManager>();
+    for (int tier = 1; tier <= 5; ++tier)
+        pool.itemsToPool.push_back({{fmt::format("Bullet_{}", tier)}, kBulletsPooled});
+    pool.itemsToPool.push_back({{kExplosionTemplate}, kExplosionsPooled});
+}
+
+// Presses on the field go to slots and towers unless a widget of the interface is under them.
+void InstallFieldPointer() {
+    static std::uint64_t installedIn = 0;
+    if (installedIn == engine::World::Get().Generation()) return;
+    installedIn = engine::World::Get().Generation();
+    engine::FieldPointer::Install(
+        [](glm::vec2 screen) { return engine::EventSystem::RaycastAt(screen) != nullptr; });
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Scene& scene) {
+    engine::Object& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetPosition({0, 0, kCameraDepth});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+
+    engine::Object& managers = scene.CreateObject("Managers");
+    BuildPool(managers);
+    auto& game = managers.AddComponent<game::GameManager>();
+    game.mainCamera = &camera;
+    game.nodeTower = kTowerTemplate;
+    game.nodeCrafter = kCrafterTemplate;
+    managers.AddComponent<game::GameMergeManager>();
+
+    engine::Object& map = scene.CreateObject("Map");
+    map.AddComponent<game::Map>();
+    engine::Object& levels = scene.CreateObject("Levels", &map);
+    for (std::size_t i = 0; i < kLevelFiles.size(); ++i)
+        BuildLevel(scene, levels, static_cast<int>(i), kLevelFiles[i]);
+    managers.AddComponent<game::MapManager>().levelsRoot = &levels;
+
+    // One grid serves every level: they share the ground, and only the bound one has colliders.
+    const glm::vec2 half{32, 42};
+    engine::Navigation::Configure({-half, half}, kNavigationNode, game::kObstacleMask,
+                                  kWalkerDiameter);
+    InstallFieldPointer();
+}
+
+void RegisterGameScene() {
+    RegisterTowerTemplate();
+    RegisterSlotTemplate();
+    RegisterBulletTemplates();
+    engine::World::Get().RegisterScene("Game", BuildGameScene);
+}
+
+}  // namespace scenes

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace scenes {
+
+/// The battle scene "Game": camera, managers, and every map level side by side (only the current
+/// one active), each laid out from its file under assets/levels.
+void BuildGameScene(engine::Scene& scene);
+
+/// Registers the scene "Game" and the templates of its towers, slots and shots.
+void RegisterGameScene();
+
+}  // namespace scenes

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scenes {
+
+/// One map level's layout as its file under assets/levels gives it.
+struct LevelLayout {
+    struct Slot {
+        glm::vec2 at{0, 0};
+        bool facesRight = false;
+        int index = 0;
+    };
+    struct Piece {
+        std::string sprite;  // a name under the theme's scenery
+        glm::vec2 at{0, 0};
+    };
+    struct Link {
+        glm::vec2 start{0, 0};
+        glm::vec2 end{0, 0};
+        bool oneWay = false;
+    };
+    struct Oval {
+        glm::vec2 centre{0, 0};
+        glm::vec2 radii{0, 0};
+    };
+
+    std::string theme = "default";
+    glm::vec2 ground{64, 84};
+    glm::vec2 crafter{0, 0};
+    Oval wall;
+    int wallSections = 16;
+    std::vector<Slot> slots;
+    std::vector<Oval> outposts;  // yards outside the wall, reached by links
+    std::vector<Piece> scenery;
+    std::vector<Link> links;
+
+    /// The layout "levels/<name>.json"; nothing (and one logged error) when it is missing or
+    /// broken.
+    static std::optional<LevelLayout> Load(const std::string& name);
+};
+
+}  // namespace scenes
