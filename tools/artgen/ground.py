@@ -262,22 +262,64 @@ def tyre(t):
     return s
 
 
+def crate(t, snow=False, mud=False):
+    s = Svg(120, 120, SW)
+    s.shadow(60, 108, 56, 10)
+    wood = "#b07a4a" if not mud else "#8a6a44"
+    s.box(14, 30, 92, 78, 8, wood, sw=SW)
+    s.path("M18,34 L102,104 M102,34 L18,104", "none", sw=SW * 0.9, ink=darker(wood, 0.3))
+    s.rect(14, 30, 92, 78, 8, "none", sw=SW)
+    if snow:
+        s.path("M10,34 Q14,18 40,22 Q60,12 84,22 Q108,18 110,34 Z", "#ffffff", sw=SW * 0.8)
+    if mud:
+        s.path("M14,92 Q40,84 60,96 Q80,86 106,94 L106,108 L14,108 Z", "#6a5a3a", sw=0)
+    return s
+
+
+def barrel(t, snow=False, mud=False):
+    s = Svg(100, 130, SW)
+    s.shadow(50, 118, 44, 9)
+    col = PALETTE["red"] if not mud else "#8a5a44"
+    s.box(14, 22, 72, 96, 18, col, sw=SW)
+    for y in (44, 96):
+        s.line(16, y, 84, y, darker(col, 0.35), 7)
+    s.rect(14, 22, 72, 96, 18, "none", sw=SW)
+    s.ellipse(50, 24, 34, 9, darker(col, 0.15), sw=SW)
+    if snow:
+        s.ellipse(50, 20, 36, 10, "#ffffff", sw=SW * 0.8)
+    return s
+
+
+def sign(t, snow=False):
+    s = Svg(130, 150, SW)
+    s.shadow(65, 140, 36, 8)
+    s.line(65, 140, 65, 60, INK, 18)
+    s.line(65, 140, 65, 60, t["trunk"], 9)
+    s.path("M14,30 L100,24 L122,50 L100,76 L14,72 Z", s.split(lighter(t["trunk"], 0.2), "s", 0.62), sw=SW)
+    s.path("M30,44 L86,42 M30,58 L76,56", "none", sw=6, ink=darker(t["trunk"], 0.3))
+    if snow:
+        s.path("M14,32 Q40,16 100,26 L100,30 L14,34 Z", "#ffffff", sw=SW * 0.7)
+    return s
+
+
 SCENERY = {
     "default": {
         "tree_round": tree_round, "tree_pine": tree_pine, "bush": bush, "rock_big": rock,
         "rock_small": lambda t: rock(t, big=False), "stump": stump, "fence": fence, "grass_tuft": grass_tuft,
-        "flowers": flowers, "log": log, "mushroom": mushroom,
+        "flowers": flowers, "log": log, "mushroom": mushroom, "crate": crate, "barrel": barrel, "sign": sign,
     },
     "snow": {
         "tree_pine": lambda t: tree_pine(t, snow=True), "tree_round": lambda t: tree_round(t, snow=True),
         "tree_bare": tree_bare, "bush": lambda t: bush(t, snow=True), "rock_big": lambda t: rock(t, snow=True),
         "rock_small": lambda t: rock(t, big=False, snow=True), "stump": lambda t: stump(t, snow=True),
         "fence": lambda t: fence(t, snow=True), "snowman": snowman, "ice_crystal": ice_crystal, "snow_pile": snow_pile,
+        "crate": lambda t: crate(t, snow=True), "barrel": lambda t: barrel(t, snow=True), "sign": lambda t: sign(t, snow=True),
     },
     "mud": {
         "tree_dead": tree_dead, "tree_pine": tree_pine, "bush": lambda t: bush(t, dry=True), "rock_big": rock,
         "rock_small": lambda t: rock(t, big=False), "stump": stump, "fence": lambda t: fence(t, broken=True),
         "puddle": puddle, "reeds": reeds, "tyre": tyre, "mushroom": lambda t: mushroom(t, swamp=True),
+        "crate": lambda t: crate(t, mud=True), "barrel": lambda t: barrel(t, mud=True), "sign": sign,
     },
 }
 
