@@ -205,6 +205,12 @@ def bullets(w):
     s = Svg(80, 80, 0)
     s.circle(40, 40, 38, s.soft("#fff6c8", 0.7), sw=0)
     w.save("bullets/glow", s)
+    # the same glow with sparks, for rounds drawn without a rig
+    s = Svg(90, 90, 0)
+    s.circle(45, 45, 43, s.soft("#ffe680", 0.6), sw=0)
+    for x, y, r in ((20, 30, 4), (70, 24, 3), (64, 70, 4), (26, 66, 3)):
+        s.circle(x, y, r, "#fffbe0", sw=0)
+    w.save("bullets/trail", s)
     s = Svg(120, 120, 6)
     s.path(burst_path(60, 60, 54, 26, 8), s.split("#b6e36a", "se", 0.6, "#8cc24a"), sw=6)
     s.circle(60, 60, 16, "#eaffc8", sw=0)
