@@ -475,14 +475,14 @@ def powerup_rigs(w):
     ])
     one_shot(r, "burst")
     w.rig("powerup_emp", r)
-    # drums and frenzy: a pulsing glow under each tower while the power-up runs
+    # drums and frenzy: a pulsing glow under each tower while the power-up runs (root on the slot)
     for name, aura, top in (("powerup_drums", "effects/powerups/drum_aura", "effects/powerups/drum_notes"),
                             ("powerup_frenzy", "effects/powerups/frenzy_aura", "effects/powerups/frenzy_reticle")):
         r = Rig(1.0)
-        r.part("Aura", "", aura, 0, -0.95, [130, 60], -6)
-        r.part("Mark", "", top, 0.2, 1.3, [60, 70], 10)
+        r.part("Aura", "", aura, 0, 0.05, [130, 60], -6)
+        r.part("Mark", "", top, 0.2, 2.3, [60, 70], 10)
         L = 0.8
-        mark = ([track("Mark", "y", [(0, 1.1), (L, 1.7)]), track("Mark", "alpha", [(0, 0), (0.2, 1), (L, 0)])]
+        mark = ([track("Mark", "y", [(0, 2.1), (L, 2.7)]), track("Mark", "alpha", [(0, 0), (0.2, 1), (L, 0)])]
                 if name == "powerup_drums" else
                 [track("Mark", "rotation", [(0, 0), (L, -90)]), wave("Mark", "scaleX", L, 0.9, 1.1), wave("Mark", "scaleY", L, 0.9, 1.1)])
         r.clip("loop", L, True, [wave("Aura", "scaleX", L, 0.9, 1.1), wave("Aura", "scaleY", L, 0.9, 1.1),

@@ -1,7 +1,8 @@
 """Ground tiles and scenery for the three themes: Default (summer grass), Snow and Mud.
 
 Tiles are two units square and join seamlessly (decoration stays clear of the edges). The yard
-is the trodden oval inside the wall. Scenery stands on its bottom centre and has its own shadow.
+is the trodden oval inside the wall. Scenery stands on its bottom centre and has its own shadow;
+every theme has a piece of every name, so a level's dressing changes with the theme.
 """
 
 import math
@@ -187,16 +188,18 @@ def flowers(t):
     return s
 
 
-def log(t):
+def log(t, snow=False):
     s = Svg(200, 90, SW)
     s.shadow(100, 78, 94, 10)
     s.box(20, 26, 160, 50, 24, t["trunk"], sw=SW)
     s.ellipse(168, 51, 18, 25, "#e0b880", sw=SW)
     s.line(40, 40, 140, 40, darker(t["trunk"], 0.25), 4)
+    if snow:
+        s.path("M30,30 Q60,12 100,22 Q140,12 160,30 Z", "#ffffff", sw=SW * 0.7)
     return s
 
 
-def mushroom(t, swamp=False):
+def mushroom(t, swamp=False, snow=False):
     s = Svg(100, 90, SW)
     s.shadow(50, 80, 40, 8)
     s.rect(38, 40, 24, 40, 10, "#f3ead8", sw=SW)
@@ -204,6 +207,8 @@ def mushroom(t, swamp=False):
     s.path("M10,48 Q12,8 50,8 Q88,8 90,48 Z", s.split(cap, "se", 0.6), sw=SW)
     for x, y in ((32, 28), (60, 22), (74, 38)):
         s.circle(x, y, 6, "#ffffff", sw=0)
+    if snow:
+        s.path("M22,22 Q50,0 78,22 Q50,16 22,22 Z", "#ffffff", sw=SW * 0.6)
     return s
 
 
@@ -307,6 +312,7 @@ SCENERY = {
         "tree_round": tree_round, "tree_pine": tree_pine, "bush": bush, "rock_big": rock,
         "rock_small": lambda t: rock(t, big=False), "stump": stump, "fence": fence, "grass_tuft": grass_tuft,
         "flowers": flowers, "log": log, "mushroom": mushroom, "crate": crate, "barrel": barrel, "sign": sign,
+        "tree_bare": tree_dead, "tree_dead": tree_dead,
     },
     "snow": {
         "tree_pine": lambda t: tree_pine(t, snow=True), "tree_round": lambda t: tree_round(t, snow=True),
@@ -314,12 +320,15 @@ SCENERY = {
         "rock_small": lambda t: rock(t, big=False, snow=True), "stump": lambda t: stump(t, snow=True),
         "fence": lambda t: fence(t, snow=True), "snowman": snowman, "ice_crystal": ice_crystal, "snow_pile": snow_pile,
         "crate": lambda t: crate(t, snow=True), "barrel": lambda t: barrel(t, snow=True), "sign": lambda t: sign(t, snow=True),
+        "log": lambda t: log(t, snow=True), "grass_tuft": grass_tuft, "flowers": flowers,
+        "mushroom": lambda t: mushroom(t, snow=True), "tree_dead": tree_bare,
     },
     "mud": {
         "tree_dead": tree_dead, "tree_pine": tree_pine, "bush": lambda t: bush(t, dry=True), "rock_big": rock,
         "rock_small": lambda t: rock(t, big=False), "stump": stump, "fence": lambda t: fence(t, broken=True),
         "puddle": puddle, "reeds": reeds, "tyre": tyre, "mushroom": lambda t: mushroom(t, swamp=True),
         "crate": lambda t: crate(t, mud=True), "barrel": lambda t: barrel(t, mud=True), "sign": sign,
+        "tree_round": tree_round, "tree_bare": tree_dead, "log": log, "grass_tuft": grass_tuft, "flowers": flowers,
     },
 }
 

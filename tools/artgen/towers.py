@@ -4,7 +4,7 @@ Six families of five levels: the outline changes with each family, the colour wi
 and the pips on the base count the level within its family, so that two towers of one level are
 found at a glance. Towers look left; the game mirrors those on right-facing slots.
 
-A tower rig's root is the tower's own position, one unit above its slot: the base stands at -1.
+A tower rig's root is where its base stands, on the slot (the tower node itself is one unit above).
 """
 
 import math
@@ -219,7 +219,7 @@ def tower_rig(level):
     # later families stand a little taller; the whole tower is about two units high
     grow = 1.0 + 0.04 * family
     r = Rig(round(1.3 * grow, 3))
-    ground = -1.0 / r.scale
+    ground = 0.0
     d = f"towers/level_{level:02d}"
     r.part("Shadow", "", "towers/shadow", 0, ground + 0.02, [100, 30], -5)
     r.part("Base", "", f"{d}/base", 0, ground, [90, 104], 0)
@@ -312,15 +312,15 @@ def construction(w):
 def effect_rigs(w):
     # building: the crate hops while a hammer knocks; loops until the tower is built
     r = Rig(1.0)
-    r.part("Crate", "", "towers/effects/construction", 0, -1.0, [100, 156], 0)
+    r.part("Crate", "", "towers/effects/construction", 0, 0, [100, 156], 0)
     r.part("Hammer", "Crate", "towers/effects/hammer", 0.55, 1.3, [20, 40], 2)
-    r.part("Dust", "", "effects/smoke_1", -0.5, -0.85, [50, 50], 3)
+    r.part("Dust", "", "effects/smoke_1", -0.5, 0.15, [50, 50], 3)
     L = 0.6
     r.clip("loop", L, True, [
         track("Hammer", "rotation", [(0, 40), (0.25, 55), (0.35, -20), (L, 40)]),
         track("Crate", "scaleY", [(0, 1), (0.35, 0.95), (0.45, 1.02), (L, 1)]),
         track("Dust", "alpha", [(0, 0), (0.35, 0.9), (L, 0)]),
-        track("Dust", "y", [(0, -0.85), (0.35, -0.85), (L, -0.6)]),
+        track("Dust", "y", [(0, 0.15), (0.35, 0.15), (L, 0.4)]),
         track("Dust", "scaleX", [(0.35, 0.3), (L, 0.7)]), track("Dust", "scaleY", [(0.35, 0.3), (L, 0.7)]),
     ])
     r.state("loop", "loop")
@@ -328,9 +328,9 @@ def effect_rigs(w):
     w.rig("tower_building", r)
     # built: a golden burst with stars
     r = Rig(1.0)
-    r.part("Burst", "", "towers/effects/built_burst", 0, 0, [120, 120], 0)
+    r.part("Burst", "", "towers/effects/built_burst", 0, 1, [120, 120], 0)
     for i in range(5):
-        r.part(f"Star_{i + 1}", "", "towers/effects/star", 0, 0, [40, 40], 1 + i)
+        r.part(f"Star_{i + 1}", "", "towers/effects/star", 0, 1, [40, 40], 1 + i)
     L = 0.8
     tracks = [
         track("Burst", "scaleX", [(0, 0.2), (0.15, 1.1), (0.35, 0.9), (L, 0.2)]),
@@ -340,7 +340,7 @@ def effect_rigs(w):
     for i in range(5):
         a = math.radians(90 + 72 * i)
         n = f"Star_{i + 1}"
-        tracks += [track(n, "x", [(0, 0), (0.5, 1.3 * math.cos(a))]), track(n, "y", [(0, 0), (0.5, 1.1 * math.sin(a) + 0.2), (L, 1.1 * math.sin(a) - 0.2)]),
+        tracks += [track(n, "x", [(0, 0), (0.5, 1.3 * math.cos(a))]), track(n, "y", [(0, 1), (0.5, 1.1 * math.sin(a) + 1.2), (L, 1.1 * math.sin(a) + 0.8)]),
                    track(n, "rotation", [(0, 0), (L, 180)]), track(n, "alpha", [(0, 1), (0.55, 1), (L, 0)])]
     r.clip("burst", L, False, tracks)
     r.state("burst", "burst")
@@ -348,14 +348,14 @@ def effect_rigs(w):
     w.rig("tower_built", r)
     # refill: nothing until "Refill", then a crate pops up with a plus and fades
     r = Rig(1.0)
-    r.part("Crate", "", "towers/effects/ammo_crate", 0, 0.9, [50, 86], 1)
+    r.part("Crate", "", "towers/effects/ammo_crate", 0, 1.9, [50, 86], 1)
     r.part("Plus", "Crate", "towers/effects/plus", 0.45, 0.8, [30, 30], 2)
     r.hide_by_default("Crate")
     L = 0.7
     r.clip("hidden", 0.1, False, [])
     r.clip("refill", L, False, [
         track("Crate", "active", [(0, 1), (L, 0)], step=True),
-        track("Crate", "y", [(0, 0.6), (0.2, 1.2), (L, 1.5)]),
+        track("Crate", "y", [(0, 1.6), (0.2, 2.2), (L, 2.5)]),
         track("Crate", "scaleX", [(0, 0.3), (0.15, 1.2), (0.3, 1.0)]),
         track("Crate", "scaleY", [(0, 0.3), (0.15, 1.2), (0.3, 1.0)]),
         track("Crate", "alpha", [(0, 1), (0.45, 1), (L, 0)]),
@@ -372,21 +372,21 @@ def effect_rigs(w):
     w.rig("tower_refill", r)
     # merge: a ring bursts out, stars fly, an arrow rises; then it rests unseen
     r = Rig(1.0)
-    r.part("Ring", "", "towers/effects/merge_ring", 0, -0.6, [130, 130], 0)
-    r.part("Arrow", "", "towers/effects/level_arrow", 0, 0.5, [45, 104], 3)
+    r.part("Ring", "", "towers/effects/merge_ring", 0, 0.4, [130, 130], 0)
+    r.part("Arrow", "", "towers/effects/level_arrow", 0, 1.5, [45, 104], 3)
     for i in range(6):
-        r.part(f"Star_{i + 1}", "", "towers/effects/star", 0, 0, [40, 40], 1 + i)
+        r.part(f"Star_{i + 1}", "", "towers/effects/star", 0, 1, [40, 40], 1 + i)
     L = 1.2
     tracks = [
         track("Ring", "scaleX", [(0, 0.2), (0.3, 1.4), (0.6, 1.7)]), track("Ring", "scaleY", [(0, 0.1), (0.3, 0.7), (0.6, 0.85)]),
         track("Ring", "alpha", [(0, 1), (0.3, 1), (0.6, 0)]),
-        track("Arrow", "y", [(0, 0), (0.4, 1.4), (L, 1.8)]), track("Arrow", "alpha", [(0, 0), (0.1, 1), (0.8, 1), (L, 0)]),
+        track("Arrow", "y", [(0, 1.0), (0.4, 2.4), (L, 2.8)]), track("Arrow", "alpha", [(0, 0), (0.1, 1), (0.8, 1), (L, 0)]),
         track("Arrow", "scaleX", [(0, 0.4), (0.2, 1.15), (0.35, 1)]),
     ]
     for i in range(6):
         a = math.radians(30 + 60 * i)
         n = f"Star_{i + 1}"
-        tracks += [track(n, "x", [(0, 0), (0.6, 1.6 * math.cos(a))]), track(n, "y", [(0, 0), (0.6, 1.2 * math.sin(a) + 0.3)]),
+        tracks += [track(n, "x", [(0, 0), (0.6, 1.6 * math.cos(a))]), track(n, "y", [(0, 1), (0.6, 1.2 * math.sin(a) + 1.3)]),
                    track(n, "rotation", [(0, 0), (L, 270)]), track(n, "alpha", [(0, 1), (0.7, 1), (1.0, 0)]),
                    track(n, "scaleX", [(0, 0.5), (0.2, 1.2), (1.0, 0.6)]), track(n, "scaleY", [(0, 0.5), (0.2, 1.2), (1.0, 0.6)])]
     r.clip("burst", L, False, tracks)

@@ -447,7 +447,7 @@ int WriteOneField(const SheetPaths& paths, const std::map<std::string, Rig>& rig
             continue;
         }
         const std::string name = TowerRig(levels[i]);
-        rig(name, x, y + 1, "idle", 0, x > 0);
+        rig(name, x, y, "idle", 0, x > 0);
     }
     rig("worker", -1.6f, -1.9f, "run", 0.1f, false);
     rig("worker", 2.0f, -1.2f, "pick", 0.2f, true);
