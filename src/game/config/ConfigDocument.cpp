@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigFields.h"
+#include "game/config/JsonTree.h"
 
 namespace game {
 
@@ -17,10 +18,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using config_fields::Fields;
 using config_fields::IsRecord;
-
-// The document is a handful of levels deep; anything far deeper is not a configuration, and
-// refusing it while parsing keeps a hostile reply from using up the stack or the memory.
-constexpr int kMaxDepth = 64;
 
 bool SameKeyIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -238,16 +235,7 @@ private:
 };
 
 Json Parse(std::string_view text) {
-    const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw ConfigError("configuration nests too deeply");
-        return true;
-    };
-    Json json;
-    try {
-        json = Json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const Json::exception& error) {
-        throw ConfigError(std::string("configuration is not JSON: ") + error.what());
-    }
+    Json json = ParseJsonTree(text);
     if (!json.is_object()) throw ConfigError("configuration is not a JSON object");
     return json;
 }

@@ -2,22 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
 #include <string_view>
 
+#include "game/config/ConfigError.h"
 #include "game/config/GameMaster.h"
 
 namespace game {
 
 /// The lowest version of a downloaded or cached document that the game still accepts.
 constexpr int kRequiredConfigVersion = 41;
-
-/// A text that is not a configuration document at all. Values of the wrong type are not errors:
-/// they keep their defaults, and the reader logs one warning for the document.
-class ConfigError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// Reads a configuration document. Keys match in any letter case, unknown keys are ignored and a
 /// missing table reads as empty. Throws `ConfigError` when the text is not a JSON object.
