@@ -3,11 +3,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
 #include "game/common/EventManager.h"
-#include "game/save/SaveData.h"
+#include "game/common/MonoBehaviorExtensions.h"
+#include "game/data/DataManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/world/GameManager.h"
 
 namespace game {
 namespace {
@@ -18,9 +18,6 @@ constexpr float kSelectItemVolume = 0.35f;
 constexpr float kGroanSeconds = 5;  // real time a groan holds its slot
 constexpr float kEatSeconds = 2;    // real time an eat sound holds its slot
 constexpr int kMaxEatSounds = 2;
-
-// The battle's own scene, where the game manager lives.
-constexpr std::string_view kGameScene = "Game";
 
 constexpr SoundManager::ClipField kClipFields[] = {
     {"simpleInterfaceClicks", nullptr, &SoundManager::simpleInterfaceClicks},
@@ -63,15 +60,13 @@ void SetMute(engine::AudioSource* source, bool mute) {
     if (source) source->SetMute(mute);
 }
 
+// The player's switches; none before the data manager exists, and then both count as on.
+SaveData* PlayerSwitches() {
+    DataManager* data = DataManager::Instance.get();
+    return data ? &data->data : nullptr;
+}
+
 }  // namespace
-
-void SoundManager::UseSaveData(std::function<SaveData*()> source) {
-    saveData = std::move(source);
-}
-
-void SoundManager::UseZombieCount(std::function<std::optional<int>()> source) {
-    zombieCount = std::move(source);
-}
 
 std::span<const SoundManager::ClipField> SoundManager::ClipFields() {
     return kClipFields;
@@ -80,15 +75,7 @@ std::span<const SoundManager::ClipField> SoundManager::ClipFields() {
 // --- life -------------------------------------------------------------------------------------
 
 void SoundManager::OnCreate() {
-    // The first one made wins; a copy in a later scene takes its whole object away with it.
-    if (const SoundManager* first = Instance.get(); first && first != this) {
-        engine::World::Get().Destroy(object());
-        return;
-    }
-    Instance = handle<SoundManager>();
-    engine::Object* root = &object();
-    while (root->parent()) root = root->parent();
-    engine::World::Get().KeepAcrossLoads(*root);
+    MonoBehaviorExtensions::SetupSingleton(*this, Instance, true);
 }
 
 void SoundManager::OnEnable() {
@@ -119,12 +106,12 @@ void SoundManager::OnBaseDestroyed() {
 }
 
 bool SoundManager::SoundsAllowed() const {
-    const SaveData* save = saveData ? saveData() : nullptr;
+    const SaveData* save = PlayerSwitches();
     return !save || save->allowSound;
 }
 
 bool SoundManager::MusicAllowed() const {
-    const SaveData* save = saveData ? saveData() : nullptr;
+    const SaveData* save = PlayerSwitches();
     return !save || save->allowMusic;
 }
 
@@ -282,11 +269,13 @@ void SoundManager::PlayZombieSound(Clip clip) {
 }
 
 int SoundManager::GetGroanLimit() const {
-    const std::optional<int> alive = zombieCount ? zombieCount() : std::nullopt;
-    if (!alive || *alive <= 4) return 1;
-    if (*alive <= 7) return 2;
-    if (*alive <= 13) return 3;
-    if (*alive <= 26) return 4;
+    const EnemyManager* enemies = EnemyManager::Instance.get();
+    if (!enemies) return 1;
+    const int alive = enemies->enemyCount;
+    if (alive <= 4) return 1;
+    if (alive <= 7) return 2;
+    if (alive <= 13) return 3;
+    if (alive <= 26) return 4;
     return 6;
 }
 
@@ -330,16 +319,15 @@ void SoundManager::CheckMusic() {
         MuteMusic();
         return;
     }
-    const engine::Scene* scene = engine::World::Get().activeScene();
-    if (scene && scene->name() == kGameScene) PlayMusicNoSpawn();
+    if (GameManager::Instance) PlayMusicNoSpawn();
 }
 
 void SoundManager::AllowSounds(bool allow) {
-    if (SaveData* save = saveData ? saveData() : nullptr) save->allowSound = allow;
+    if (SaveData* save = PlayerSwitches()) save->allowSound = allow;
 }
 
 void SoundManager::AllowMusic(bool allow) {
-    if (SaveData* save = saveData ? saveData() : nullptr) save->allowMusic = allow;
+    if (SaveData* save = PlayerSwitches()) save->allowMusic = allow;
     CheckMusic();
 }
 

@@ -3,8 +3,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
-#include <functional>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,8 +13,6 @@ class AudioSource;
 }  // namespace engine
 
 namespace game {
-
-struct SaveData;
 
 /// The game's one player of sound effects and the switch between the calm and the battle tune.
 /// Every sound event has an operation of its own, so callers never touch sources or clips.
@@ -30,12 +26,6 @@ public:
     using ClipList = std::vector<Clip>;  // variants: one drawn at random per play
 
     static inline engine::Handle<SoundManager> Instance;
-
-    /// Where the player's switches live. Until a source is given both count as on and the
-    /// switches have nowhere to be written.
-    static void UseSaveData(std::function<SaveData*()> source);
-    /// How many zombies are alive; nothing when no battle is loaded.
-    static void UseZombieCount(std::function<std::optional<int>()> source);
 
     engine::AudioSource* interfaceAudioSource = nullptr;  // interface one-shots
     engine::AudioSource* gameAudioSource = nullptr;       // building one-shots
@@ -165,9 +155,6 @@ private:
     int _zombieSounds = 0;
     int _maxTowerSounds = 13;
     int _maxZombieSounds = 13;
-
-    static inline std::function<SaveData*()> saveData;
-    static inline std::function<std::optional<int>()> zombieCount;
 };
 
 }  // namespace game

@@ -4,10 +4,11 @@
 #include "engine/core/Random.h"
 #include "engine/scene/WorldFixture.h"
 #include "game/common/EventManager.h"
-#include "game/save/SaveData.h"
+#include "game/data/DataManager.h"
 #include "game/services/SoundManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/world/GameManager.h"
 
-#include <optional>
 #include <set>
 
 namespace gametest {
@@ -16,9 +17,9 @@ namespace {
 using engine::AudioSource;
 using game::SoundManager;
 
-/// A sound manager on its own object with its six sources, every clip field holding one short
-/// click, the player's switches in a save of the test's own and a zombie count that the test
-/// sets.
+/// A sound manager on its own object with its six sources and every clip field holding one short
+/// click; a data manager for the player's switches and a zombie manager for the count of zombies
+/// alive. The scene "Game" holds a game manager.
 class SoundManagerTest : public enginetest::WorldTest {
 protected:
     void SetUp() override {
@@ -27,17 +28,20 @@ protected:
         click = engine::Audio::LoadClip("simpleInterfaceClicks_1");
         shot = engine::Audio::LoadClip("cannonShot_1");
         ASSERT_TRUE(click && shot);
-        SoundManager::UseSaveData([this] { return &save; });
-        SoundManager::UseZombieCount([this] { return zombiesAlive; });
-        world().RegisterScene("Game", [](engine::Scene&) {});
+        world().RegisterScene("Game", [](engine::Scene& game) {
+            // Its own start sets a level up; here only its presence counts.
+            game.CreateObject("GameManager").AddComponent<game::GameManager>().SetEnabled(false);
+        });
+        {
+            engine::World::BuildScope build;
+            // Its own start-up needs the outside services; here only the save counts.
+            data = &scene().CreateObject("DataManager").AddComponent<game::DataManager>();
+            data->SetEnabled(false);
+            enemies = &scene().CreateObject("EnemyManager").AddComponent<game::EnemyManager>();
+            enemies->SetEnabled(false);
+        }
         manager = &Make(scene());
     }
-    void TearDown() override {
-        WorldTest::TearDown();
-        SoundManager::UseSaveData({});
-        SoundManager::UseZombieCount({});
-    }
-
     SoundManager& Make(engine::Scene& where) {
         engine::World::BuildScope build;
         engine::Object& root = where.CreateObject("SoundManager");
@@ -77,8 +81,10 @@ protected:
         while (engine::Time::realtime() < end) Step();
     }
 
-    game::SaveData save;
-    std::optional<int> zombiesAlive;
+    game::SaveData& save() { return data->data; }
+
+    game::DataManager* data = nullptr;
+    game::EnemyManager* enemies = nullptr;
     const engine::AudioClip* click = nullptr;
     const engine::AudioClip* shot = nullptr;
     SoundManager* manager = nullptr;
@@ -154,7 +160,7 @@ TEST_F(SoundManagerTest, EachEventPlaysOnItsOwnSource) {
 // building source's free-form sound ignores the switch.
 TEST_F(SoundManagerTest, SoundsOffSilencesEveryEventButLeavesTheMusic) {
     manager->AllowSounds(false);
-    EXPECT_FALSE(save.allowSound);
+    EXPECT_FALSE(save().allowSound);
     for (const Event& event : kEvents) (manager->*event.play)();
     EXPECT_FALSE(AnyPlaying());
     EXPECT_EQ(manager->towerSounds(), 0);
@@ -204,24 +210,26 @@ TEST_F(SoundManagerTest, MissingClipsPlayAndCountNothing) {
 }
 
 TEST_F(SoundManagerTest, GroanLimitGrowsWithTheZombiesAlive) {
-    const std::pair<std::optional<int>, int> table[] = {
-        {std::nullopt, 1}, {0, 1},  {4, 1},  {5, 2},  {7, 2}, {8, 3},
-        {13, 3},           {14, 4}, {26, 4}, {27, 6},
+    const std::pair<int, int> table[] = {
+        {0, 1}, {4, 1}, {5, 2}, {7, 2}, {8, 3}, {13, 3}, {14, 4}, {26, 4}, {27, 6}, {150, 6},
     };
     for (const auto& [alive, limit] : table) {
-        zombiesAlive = alive;
-        EXPECT_EQ(manager->GetGroanLimit(), limit) << alive.value_or(-1);
+        enemies->enemyCount = alive;
+        EXPECT_EQ(manager->GetGroanLimit(), limit) << alive;
     }
+    // Outside a battle there is no zombie manager.
+    world().Destroy(enemies->object());
+    EXPECT_EQ(manager->GetGroanLimit(), 1);
 }
 
 TEST_F(SoundManagerTest, GroansHoldTheirSlotForFiveRealSeconds) {
-    zombiesAlive = 4;
+    enemies->enemyCount = 4;
     manager->PlayZombieGroan();
     manager->PlayZombieGroan();
     EXPECT_EQ(manager->playingGroans, 1);
     EXPECT_EQ(manager->zombieSounds(), 1);
 
-    zombiesAlive = 27;
+    enemies->enemyCount = 27;
     for (int i = 0; i < 10; ++i) manager->PlayZombieGroan();
     EXPECT_EQ(manager->playingGroans, 6);
 
@@ -236,7 +244,7 @@ TEST_F(SoundManagerTest, GroansHoldTheirSlotForFiveRealSeconds) {
 }
 
 TEST_F(SoundManagerTest, AGroanDroppedByTheZombieCapStillHoldsItsSlot) {
-    zombiesAlive = 27;
+    enemies->enemyCount = 27;
     for (int i = 0; i < 13; ++i) manager->PlayZombieExplosion();
     EXPECT_EQ(manager->zombieSounds(), 13);
     manager->zombieAudioSource->Stop();
@@ -300,7 +308,7 @@ TEST_F(SoundManagerTest, MusicSwitchMutesBothTracksAndComesBackCalm) {
     game::EventManager::ExecuteEvent(game::EventManagerEnum::BATTLE_START);
 
     manager->AllowMusic(false);
-    EXPECT_FALSE(save.allowMusic);
+    EXPECT_FALSE(save().allowMusic);
     EXPECT_TRUE(calm.mute() && battle.mute());
     game::EventManager::ExecuteEvent(game::EventManagerEnum::BATTLE_START);
     game::EventManager::ExecuteEvent(game::EventManagerEnum::BATTLE_END);
@@ -317,7 +325,7 @@ TEST_F(SoundManagerTest, MusicSwitchMutesBothTracksAndComesBackCalm) {
 }
 
 TEST_F(SoundManagerTest, MusicOffAtStartMutesBothTracks) {
-    save.allowMusic = false;
+    save().allowMusic = false;
     Step();  // the manager's first frame
     EXPECT_TRUE(manager->musicNoSwarm->mute());
     EXPECT_TRUE(manager->musicSpawned->mute());
