@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -79,6 +80,8 @@ GameHost::GameHost(const Options& options, bool offscreen) {
     engine::Log::Info("drawing with {} at {}x{}", screen->RendererName(), screen->DrawableSize().x,
                       screen->DrawableSize().y);
 
+    engine::Audio::Open();
+
     engine::World& world = engine::World::Get();
     world.AddSystem(engine::World::Phase::Input, [this] { outside->Poll(); });
     engine::FieldPointer::Install(
@@ -90,6 +93,7 @@ GameHost::GameHost(const Options& options, bool offscreen) {
 GameHost::~GameHost() {
     Quit();
     engine::World::Reset();
+    engine::Audio::Close();
     engine::Screen::Set(nullptr);
     game::Platform::Set(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "scenes/loading/LoadingScreenScene.h"
+#include "scenes/sound/SoundManagerTemplate.h"
 
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Object.h"
@@ -41,6 +42,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
     scene.CreateObject("DataManager").AddComponent<game::DataManager>();
     scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
+    BuildSoundManager(scene);
 
     engine::Object& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
