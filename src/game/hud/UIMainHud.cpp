@@ -1,0 +1,50 @@
+#include "game/hud/UIMainHud.h"
+
+#include "game/buildings/GameMergeManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+
+namespace game {
+namespace {
+
+// Opens one popup of the scene's register; a popup the scene lacks leaves the press unanswered.
+void ShowPopup(UIPopup* PopupManager::*popup) {
+    PopupManager* popups = PopupManager::Instance.get();
+    if (popups && popups->*popup) (popups->*popup)->Show();
+}
+
+}  // namespace
+
+void UIMainHud::OpenWallUpgrade() {
+    ShowPopup(&PopupManager::popupUpgradeWall);
+}
+
+void UIMainHud::OpenTowerLevelup() {
+    ShowPopup(&PopupManager::popupUpgradeTowerLevel);
+}
+
+void UIMainHud::OpenBoostMenu() {
+    ShowPopup(&PopupManager::popupBoost);
+}
+
+void UIMainHud::OpenQuests() {
+    ShowPopup(&PopupManager::popupQuestMenu);
+}
+
+void UIMainHud::AutoMergeTowers() {
+    if (GameMergeManager* merging = GameMergeManager::Instance.get()) merging->AutoMergeTowers();
+}
+
+void UIMainHud::OpenMap() {
+    ShowPopup(&PopupManager::popupMap);
+}
+
+void UITopBar::OpenShop() {
+    ShowPopup(&PopupManager::popupShop);
+}
+
+void UITopBar::OpenSettings() {
+    ShowPopup(&PopupManager::popupSettings);
+}
+
+}  // namespace game
