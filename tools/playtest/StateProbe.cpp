@@ -1,6 +1,8 @@
 #include "StateProbe.h"
 
 #include "engine/scene/Object.h"
+#include "game/data/DataManager.h"
+#include "game/save/SaveJson.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/EventSystem.h"
 #include "engine/widgets/Selectable.h"
@@ -8,7 +10,12 @@
 
 namespace playtest {
 
-void AddGameState(nlohmann::ordered_json&) {}
+void AddGameState(nlohmann::ordered_json& state) {
+    const game::DataManager* data = game::DataManager::Instance.get();
+    if (!data) return;
+    state["save"] = game::SaveToJson(data->data);
+    state["configInfo"] = data->gameMaster.info;
+}
 
 void AddReachable(nlohmann::ordered_json& ui) {
     for (const engine::ReachableItem& item : engine::EventSystem::ReachableItems())
