@@ -77,10 +77,13 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+public:
+    /// Takes the level's wall extension from the wall base's level root when none is bound.
     void ResolveWallExtend();
     void RefreshAllWallColliders();
     void RefreshMainWallColliders();
+
+private:
     engine::Object* AllCollidersRoot() const;
     engine::Object* MainCollidersRoot() const;
     glm::vec3 WallBasePosition() const;
