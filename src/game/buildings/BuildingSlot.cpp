@@ -4,6 +4,9 @@
 #include "engine/widgets/Text.h"
 #include "game/common/Misc.h"
 #include "game/data/DataManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/world/GameManager.h"
 
 #include <algorithm>
@@ -46,7 +49,9 @@ void BuildingSlot::BuyTower() {
     const float price = GetPrice();
     SetText(textCoinsSpent, Misc::toMoney(price));
     SetText(textCoinsPrice, Misc::toMoney(price));
+    const PopupManager* popups = PopupManager::Instance.get();
     if (!slotEnabled || built) return;
+    if (popups && popups->popupUpgradeTower && popups->popupUpgradeTower->IsOpen()) return;
     DataManager* data = DataManager::Instance.get();
     GameManager* game = GameManager::Instance.get();
     if (!data || !game) return;
@@ -57,6 +62,11 @@ void BuildingSlot::BuyTower() {
     game->buildingSlot = this;
     game->SpawnNode(GameManager::kTowerType);
     data->data.totalTowers += 1;
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) {
+        analytics->SendLeaderboard("total_towers",
+                                   static_cast<std::int64_t>(data->data.totalTowers));
+        analytics->LogEvent("build", GameManager::kTowerType, 0);
+    }
     game->SpendCoin(price);
 }
 

@@ -6,6 +6,9 @@
 #include "game/buildings/Tower.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "game/wall/WallManager.h"
 #include "game/world/GameManager.h"
 
 #include <glm/geometric.hpp>
@@ -55,7 +58,11 @@ bool GameMergeManager::CanMergeTowers() {
 void GameMergeManager::AutoMergeTowers() {
     DataManager* data = DataManager::Instance.get();
     if (!data) return;
-    if (data->data.autoMerges <= 0) return;
+    if (data->data.autoMerges <= 0) {
+        const PopupManager* popups = PopupManager::Instance.get();
+        if (popups && popups->popupAutoMerge) popups->popupAutoMerge->Show();
+        return;
+    }
     if (autoMergeInProgress || !CanMergeTowers()) return;
     data->data.autoMerges -= 1;
     StartRoutine(MergeTowers());
@@ -95,6 +102,7 @@ engine::Routine GameMergeManager::MergeTowers() {
             co_await engine::NextFrame{};
         }
         first->UpgradeNode(&second->object(), true);
+        if (WallManager* wall = WallManager::Instance.get()) wall->UpdateSpotPrices();
         if (GameManager* game = GameManager::Instance.get()) game->NotifyTowerDemandChanged();
         highest = std::max(highest, mergedLevel);
         co_await engine::NextFrame{};

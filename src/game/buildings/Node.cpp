@@ -9,7 +9,11 @@
 #include "game/buildings/GameMergeManager.h"
 #include "game/buildings/Tower.h"
 #include "game/data/DataManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
+#include "game/wall/WallManager.h"
 #include "game/world/GameManager.h"
 
 #include <fmt/format.h>
@@ -27,6 +31,11 @@ constexpr glm::vec3 kAboveSlot{0, 1, 0};
 
 SoundManager* Sound() {
     return SoundManager::Instance.get();
+}
+
+bool NewTowerLevelShown() {
+    const PopupManager* popups = PopupManager::Instance.get();
+    return popups && popups->popupUpgradeTower && popups->popupUpgradeTower->IsOpen();
 }
 
 }  // namespace
@@ -155,6 +164,11 @@ void Node::DisableParticleMerge() {
     if (particleMerge) particleMerge->SetActive(false);
 }
 
+void Node::OpenUpgradeMenu() {
+    const PopupManager* popups = PopupManager::Instance.get();
+    if (popups && popups->popupUpgradeMenu) popups->popupUpgradeMenu->Show();
+}
+
 bool Node::IsPointerOverUIObject() const {
     return engine::EventSystem::IsPointerOverWidget();
 }
@@ -165,7 +179,7 @@ void Node::OnPointerDown(const engine::FieldPointerEvent& event) {
     const GameMergeManager* merger = GameMergeManager::Instance.get();
     if (merger && merger->autoMergeInProgress) return;
     if (!canDrag || IsPointerOverUIObject()) return;
-    if (!tower || !tower->IsActive()) return;
+    if (!tower || !tower->IsActive() || NewTowerLevelShown()) return;
     GameManager* game = GameManager::Instance.get();
     if (!game) return;
     drag = true;
@@ -257,7 +271,12 @@ void Node::MoveTo(BuildingSlot& slot) {
 
 void Node::Merge() {
     UpgradeNode(upgradableNode, false);
-    if (DataManager* data = DataManager::Instance.get()) data->data.merges += 1;
+    if (DataManager* data = DataManager::Instance.get()) {
+        data->data.merges += 1;
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance.get())
+            analytics->SendAchievement("merge_master", data->data.merges);
+    }
+    if (WallManager* wall = WallManager::Instance.get()) wall->UpdateSpotPrices();
 }
 
 void Node::Swap() {

@@ -59,6 +59,7 @@ public:
     void SetBlockRadius(bool active);
     void PlayParticles();
     void DisableParticleMerge();
+    void OpenUpgradeMenu();
     bool IsPointerOverUIObject() const;
 
     void OnPointerDown(const engine::FieldPointerEvent& event) override;

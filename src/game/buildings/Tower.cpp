@@ -13,6 +13,7 @@
 #include "game/common/GameRandom.h"
 #include "game/common/ObjectPool.h"
 #include "game/data/DataManager.h"
+#include "game/hud/EnemyUIManager.h"
 #include "game/services/SoundManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
@@ -158,6 +159,7 @@ void Tower::MakeItActive() {
     if (progressBar && !fillColors.empty()) progressBar->color = fillColors[0];
     UpdateBullets();
     if (GameManager* game = GameManager::Instance.get()) game->NotifyTowerDemandChanged();
+    if (EnemyUIManager* hud = EnemyUIManager::Instance.get()) hud->RefreshSpawnButton();
 }
 
 void Tower::PrepareForReuse(bool activeState, float currentBullets) {

@@ -12,8 +12,15 @@
 #include "game/common/EventManager.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
+#include "game/hud/ButtonTime.h"
+#include "game/hud/EnemyUIManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/upgrades/UpgradeHelper.h"
+#include "game/wall/WallExtend.h"
+#include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
+#include "game/workers/WorkerManager.h"
+#include "game/world/CameraController.h"
 #include "game/world/FieldLayers.h"
 #include "game/world/MapLevelRuntimeData.h"
 #include "game/world/MapManager.h"
@@ -114,15 +121,29 @@ void GameManager::SetupLevel() {
     MarkTowerAssignmentsDirty();
     if (DataManager* data = Data(); data && data->gm())
         for (auto& [id, powerup] : data->gm()->powerupData) powerup.isActive = false;
+    WallManager* wall = WallManager::Instance.get();
+    if (wall) {
+        wall->ResolveWallExtend();
+        if (wall->wallExtend) wall->wallExtend->Setup();
+        wall->FindActiveWallColliders();
+    }
     LoadLevelData();
     UpdateWorkerLoad();
     EnemyManager* enemies = EnemyManager::Instance.get();
     if (enemies) enemies->Setup();
     if (enemies) enemies->UpdateEnemyText();
+    if (EnemyUIManager* hud = EnemyUIManager::Instance.get()) hud->Setup();
+    if (WorkerManager* workers = WorkerManager::Instance.get()) workers->Setup();
+    if (wall) wall->ShowWall();
     EventManager::ExecuteEvent(EventManagerEnum::PROGRESSION_REFRESH);
     UpdateMoney();
-    for (BuildingSlot* slot : buildingSlots)
-        if (slot) slot->ShowPrice();
+    if (wall) {
+        wall->UpdateWallLevel(false);
+        wall->UpdateSpotPrices();
+    } else {
+        for (BuildingSlot* slot : buildingSlots)
+            if (slot) slot->ShowPrice();
+    }
     RefreshBulletStats();
     EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
     EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
@@ -141,11 +162,14 @@ void GameManager::LoadLevelData() {
                 break;
             }
     }
-    if (record && !record->buildings.empty()) {
+    const bool restore = record && !record->buildings.empty();
+    if (restore) {
         RestoreBuildings(*record);
     } else {
         StartFresh();
     }
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get())
+        analytics->LogEvent("level", restore ? "resume" : "start", CurrentLevelNumber());
     StartRoutine(WaitAndConnect());
 }
 
@@ -218,6 +242,8 @@ engine::Routine GameManager::WaitAndConnect() {
     UpdateMoney();
     RefreshBulletStats();
     MarkTowerAssignmentsDirty();
+    if (WorkerManager* workers = WorkerManager::Instance.get())
+        workers->RequestAssignmentRefresh(kWorkerWakeDelay);
     UpdateLevelPathfinding();
 }
 
@@ -260,6 +286,7 @@ void GameManager::SaveCurrentLevel() {
         }
     }
     data->Save();
+    if (WallManager* wall = WallManager::Instance.get()) wall->ShowWall();
     EventManager::ExecuteEvent(EventManagerEnum::PROGRESSION_REFRESH);
 }
 
@@ -285,7 +312,13 @@ void GameManager::BindLevel(const MapLevelRuntimeData* levelData, bool recenterC
     selectedNode = nullptr;
     buildingSlot = nullptr;
     draggingNode = false;
-    if (!recenterCamera || !mainCamera) return;
+    const bool bounded = panAndZoom && levelData->background;
+    if (bounded) panAndZoom->background = levelData->background;
+    if (recenterCamera && mainCamera) PlaceCamera(*levelData);
+    if (bounded) panAndZoom->RecalculateBounds();
+}
+
+void GameManager::PlaceCamera(const MapLevelRuntimeData& levelData) {
     DataManager* data = Data();
     if (!data) return;
     const LevelData& record = data->GetOrCreateLevelData(CurrentLevelNumber());
@@ -296,7 +329,8 @@ void GameManager::BindLevel(const MapLevelRuntimeData* levelData, bool recenterC
         camera.SetPosition({record.cameraPositionX, record.cameraPositionY, z});
         return;
     }
-    const engine::Object* centre = levelData->crafter ? levelData->crafter : levelData->root;
+    if (panAndZoom) panAndZoom->ResetZoom();
+    const engine::Object* centre = levelData.crafter ? levelData.crafter : levelData.root;
     if (centre) camera.SetPosition({centre->position().x, centre->position().y, z});
 }
 
@@ -382,6 +416,8 @@ void GameManager::FixTowers() {
 }
 
 void GameManager::RestartLevel() {
+    if (const EnemyUIManager* hud = EnemyUIManager::Instance.get(); hud && hud->buttonTime)
+        hud->buttonTime->ResetTime();
     engine::Navigation::World().FlushWork();
     if (DataManager* data = Data()) data->restarting = true;
     engine::World::Get().LoadScene("Game");

@@ -131,7 +131,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr float kWorkerWakeDelay = 0.1f;  // seconds until idle workers look for work
+    // The refill offer opens below this share of the ammunition and closes above the other.
+    static constexpr float kRefillOfferBelow = 0.16f;
+    static constexpr float kRefillOfferAbove = 0.25f;
+
     engine::Routine WaitAndConnect();
+    void PlaceCamera(const MapLevelRuntimeData& levelData);
     engine::Routine RefreshBulletsNextFrame();
     void UpgradeNodes(const std::string& buildType, int level);
     void RestoreBuildings(const LevelData& record);

@@ -1,6 +1,8 @@
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
+#include "game/wall/WallExtend.h"
+#include "game/wall/WallManager.h"
 #include "game/world/GameManager.h"
 
 #include <glm/common.hpp>
@@ -40,6 +42,8 @@ void GameManager::FullRescanPaths() {
 bool GameManager::TryGetLevelPathfindingBounds(engine::Aabb& bounds) const {
     bool any = false;
     Grow(bounds, any, buildingContainer);
+    if (const WallManager* wall = WallManager::Instance.get(); wall && wall->wallExtend)
+        Grow(bounds, any, wall->wallExtend->wallRoot);
     return any;
 }
 

@@ -4,7 +4,12 @@
 #include "game/common/EventManager.h"
 #include "game/common/Misc.h"
 #include "game/data/DataManager.h"
+#include "game/hud/AmmoRefill.h"
 #include "game/upgrades/UpgradeHelper.h"
+#include "game/wall/WallManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/workers/Worker.h"
+#include "game/workers/WorkerManager.h"
 #include "game/world/GameManager.h"
 
 #include <fmt/format.h>
@@ -39,6 +44,7 @@ void GameManager::RefundCoin(float refund) {
 
 void GameManager::SpendGems(float cost) {
     if (DataManager* data = Data()) data->data.gems -= cost;
+    if (ammoRefill) ammoRefill->CloseIfNoGems();
     UpdateMoney();
 }
 
@@ -59,7 +65,12 @@ void GameManager::RefreshMoneyUI() {
     RefreshWallUpgradeBadge();
 }
 
-void GameManager::RefreshWallUpgradeBadge() {}
+void GameManager::RefreshWallUpgradeBadge() {
+    const WallManager* wall = WallManager::Instance.get();
+    // The badge promises a wall upgrade within reach, which only the wall's upgrade popup can
+    // offer; this battle has none.
+    if (wall && wall->wallUpgradeBadge) wall->wallUpgradeBadge->SetActive(false);
+}
 
 void GameManager::RefreshBulletStats() {
     maxBullets = 0;
@@ -72,6 +83,11 @@ void GameManager::RefreshBulletStats() {
             }
     curBullets = std::clamp(curBullets, 0.0f, maxBullets);
     if (textBullet) textBullet->SetText(fmt::format("{:.0f}/{:.0f}", curBullets, maxBullets));
+    const EnemyManager* enemies = EnemyManager::Instance.get();
+    if (!ammoRefill || !enemies || !enemies->waveActive || maxBullets <= 0) return;
+    const float share = curBullets / maxBullets;
+    if (share < kRefillOfferBelow) ammoRefill->Open();
+    if (share > kRefillOfferAbove) ammoRefill->Close();
 }
 
 void GameManager::RequestBulletRefresh() {
@@ -106,6 +122,12 @@ Tower* GameManager::FindTower() {
     if (!towerAssignmentsDirty) return cachedBestTower;
     cachedBestTower = nullptr;
     incomingBulletsByTower.clear();
+    if (const WorkerManager* manager = WorkerManager::Instance.get())
+        for (const Worker* worker : manager->workers) {
+            if (!worker || !worker->loaded || !worker->targetTower) continue;
+            if (worker->workerState == WorkerState::Run || worker->workerState == WorkerState::Pick)
+                incomingBulletsByTower[worker->targetTower] += worker->load;
+        }
     float best = 0;
     if (buildingContainer)
         for (engine::Object* child : buildingContainer->children()) {
@@ -130,6 +152,8 @@ void GameManager::MarkTowerAssignmentsDirty() {
 
 void GameManager::NotifyTowerDemandChanged() {
     MarkTowerAssignmentsDirty();
+    if (WorkerManager* workers = WorkerManager::Instance.get())
+        workers->RequestAssignmentRefresh(kWorkerWakeDelay);
 }
 
 }  // namespace game

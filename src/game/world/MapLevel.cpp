@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "game/buildings/BuildingSlot.h"
 #include "game/buildings/Node.h"
+#include "game/wall/WallExtend.h"
 #include "game/world/GameManager.h"
 #include "game/world/ThemeMap.h"
 
@@ -38,6 +39,7 @@ MapLevelRuntimeData MapLevel::CreateRuntimeData(engine::Object* levelRoot, int l
         engine::Object* base = FindChild(wall, "Base");
         record.wallBase = base ? base : wall;
     }
+    record.wallExtend = levelRoot->GetComponent<WallExtend>();
     record.background = FindChildRecursive(levelRoot, "Background");
     return record;
 }

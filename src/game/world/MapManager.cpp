@@ -5,6 +5,10 @@
 #include "game/common/EventManager.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
+#include "game/hud/EnemyUIManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/MapLevel.h"
@@ -124,6 +128,7 @@ void MapManager::BindCurrentLevel(bool recenterCamera) {
         game->FullRescanPaths();
         game->BindLevel(record, recenterCamera);
     }
+    if (WallManager* wall = WallManager::Instance.get()) wall->BindLevel(record);
     EventManager::ExecuteEvent(EventManagerEnum::PROGRESSION_REFRESH);
 }
 
@@ -141,10 +146,13 @@ void MapManager::SelectLevel(int levelNumber) {
             enemies->KillEnemies();
             enemies->waveActive = false;
         }
+        if (EnemyUIManager* hud = EnemyUIManager::Instance.get()) hud->HideDeathObjects();
         data->SetCurrentLevel(levelNumber);
         BindCurrentLevel(true);
         if (game) game->SetupGame();
     }
+    if (const PopupManager* popups = PopupManager::Instance.get(); popups && popups->popupMap)
+        popups->popupMap->Close();
 }
 
 void MapManager::SetFireRainMasksActive(bool /*active*/) {}
