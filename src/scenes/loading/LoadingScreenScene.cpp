@@ -18,6 +18,7 @@ namespace scenes {
 namespace {
 
 constexpr const char* kFont = "Roboto:style=Black";
+constexpr float kGlowAlpha = 0.45f;
 constexpr const char* kQuote = "Scrap makes the wall. The wall makes the morning.";
 
 engine::Object& Box(engine::Scene& scene, const std::string& name, engine::Object& parent,
@@ -49,6 +50,10 @@ void BuildLoadingScreen(engine::Scene& scene) {
     canvas.AddComponent<engine::Canvas>();
     auto& screen = canvas.AddComponent<LoadingScreen>();
     screen.logos = {"logo/logo", "logo/logo_zh"};
+
+    // A warm light behind the logo keeps its dark outline off the dark backdrop.
+    engine::Object& glow = Box(scene, "Glow", canvas, {0.5f, 0.34f}, {960, 720});
+    Picture(glow, "ui/glow").alpha = kGlowAlpha;
 
     engine::Object& logo = Box(scene, "Logo", canvas, {0.5f, 0.34f}, {600, 400});
     screen.logo = &Picture(logo, screen.logos[0]);

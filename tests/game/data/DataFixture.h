@@ -209,17 +209,21 @@ protected:
         EXPECT_EQ(engine::Log::ErrorCount(), expectedErrors);
     }
 
-    /// Starts the game on an install: the first scene is loaded and its managers start.
-    void Boot(Install& install) {
+    /// Starts the game on an install: the first scene is loaded and its managers start. A test
+    /// of the loading screen itself hands in the real scene.
+    void Boot(Install& install, engine::World::SceneBuilder loadingScreen = {}) {
         End();
         game::Platform::Set(&install.services);
         current = &install;
         engine::World& world = engine::World::Get();
         world.AddSystem(engine::World::Phase::Input, [&install] { install.services.Poll(); });
-        world.RegisterScene("LoadingScreen", [](engine::Scene& scene) {
-            scene.CreateObject("DataManager").AddComponent<game::DataManager>();
-            scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
-        });
+        if (!loadingScreen) {
+            loadingScreen = [](engine::Scene& scene) {
+                scene.CreateObject("DataManager").AddComponent<game::DataManager>();
+                scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
+            };
+        }
+        world.RegisterScene("LoadingScreen", std::move(loadingScreen));
         world.RegisterScene("Game", [](engine::Scene& scene) {
             scene.CreateObject("GameManager").AddComponent<FakeGameScene>();
         });
