@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -82,6 +83,8 @@ public:
     void UpdateEnemy(int count);
     void RemoveEnemy(Enemy* enemy);
     void UpdateEnemyText();
+    /// What the zombie counter reads: planned minus removed while spawning, then those alive.
+    std::string EnemyCounterText() const;
     bool GetGemChance() const;
     void ForEachEnemyInRange(glm::vec3 position, float range, const Enemy* originEnemy,
                              const std::function<void(Enemy&)>& action);

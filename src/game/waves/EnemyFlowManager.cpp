@@ -1,0 +1,188 @@
+#include "game/waves/EnemyFlowManager.h"
+
+#include "engine/scene/Object.h"
+#include "game/common/EventManager.h"
+#include "game/common/MonoBehaviorExtensions.h"
+#include "game/data/DataManager.h"
+#include "game/hud/ButtonTime.h"
+#include "game/hud/EnemyUIManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "game/wall/WallManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/world/GameManager.h"
+
+#include <algorithm>
+
+namespace game {
+
+void EnemyFlowManager::OnCreate() {
+    MonoBehaviorExtensions::SetupSingleton(*this, Instance, false);
+}
+
+void EnemyFlowManager::StartFinishedWave(bool win) {
+    StartRoutine(FinishedWave(win));
+}
+
+engine::Routine EnemyFlowManager::FinishedWave(bool win) {
+    if (finishWaveRunning) co_return;
+    EnemyManager* enemies = EnemyManager::Instance.get();
+    if (enemies) {
+        enemies->ClearWavePlan();
+        if (win) enemies->waveWon = true;
+    }
+    lastWaveWin = win;
+    finishWaveRunning = true;
+    EnemyUIManager* hud = EnemyUIManager::Instance.get();
+    if (hud && hud->buttonTime) {
+        hud->buttonTime->ResetTime();
+        hud->buttonTime->Hide();
+    }
+
+    DataManager* data = DataManager::Instance.get();
+    if (win) {
+        if (data) data->SendStats("&type=completed&done=1");
+        co_await engine::Seconds{kWinDelay};
+    } else {
+        co_await engine::NextFrame{};
+    }
+
+    if (const PopupManager* popups = PopupManager::Instance.get())
+        for (UIPopup* popup : {popups->popupUpgrade, popups->popupUpgradeMenu,
+                               popups->popupSettings, popups->popupShop, popups->popupUpgradeTower,
+                               popups->popupUpgradeTowerLevel, popups->popupUpgradeWall})
+            if (popup) popup->Hide();
+
+    if (!win) {
+        ContinueAfterWave();
+        finishWaveRunning = false;
+        co_return;
+    }
+
+    const GameData* gm = data ? data->gm() : nullptr;
+    if (data) data->data.totalWaves += 1;
+    // The quest counter "wave_reached" is what moves the wave on; until quests are kept the win
+    // moves it here.
+    if (enemies) enemies->wave += 1;
+    EventManager::ExecuteEvent(EventManagerEnum::WAVE_COMPLETED);
+    if (gm && data && enemies) {
+        if (gm->settings.undefeated && enemies->wave >= gm->settings.undefeatedStartsAtWave &&
+            !enemies->watchedAd) {
+            data->data.undefeatedCount += 1;
+            ApplyUndefeatedModifiers();
+        }
+        if (gm->settings.deathMode) data->data.deathModeUndefeatedCount += 1;
+    }
+
+    // Until the victory reward menu exists every win ends with the wave-clear banner and gem.
+    if (hud && hud->waveClear) hud->waveClear->SetActive(true);
+    if (GameManager* game = GameManager::Instance.get()) game->RefundGems(1);
+    ContinueAfterWave();
+    finishWaveRunning = false;
+}
+
+void EnemyFlowManager::ContinueAfterWave() {
+    if (EnemyManager* enemies = EnemyManager::Instance.get()) enemies->waveActive = false;
+    EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
+    EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
+
+    StartRoutine(CheckForNewEnemies(kNewEnemyCheckInterval));
+
+    if (WallManager* wall = WallManager::Instance.get()) {
+        wall->wallModifier = 1;
+        wall->UpdateWallLevel(false);
+    }
+    if (GameManager* game = GameManager::Instance.get()) {
+        game->ammoModifier = 1;
+        game->UpgradeTowers(true);
+        game->SaveCurrentLevel();
+    }
+
+    DataManager* data = DataManager::Instance.get();
+    if (!data) return;
+    data->UnlockNextLevelIfEligible();
+    data->Save();
+    data->SaveRemote();
+
+    const GameData* gm = data->gm();
+    if (gm && !data->data.requestedNotification &&
+        gm->settings.showNotificationRequestAfterWave > 0 &&
+        data->GetTotalWaveProgress() >= gm->settings.showNotificationRequestAfterWave)
+        data->RequestNotification();
+}
+
+void EnemyFlowManager::WaveFailed() {
+    if (EnemyManager* enemies = EnemyManager::Instance.get()) {
+        enemies->zombiesList.reset();
+        enemies->waveActive = false;
+        enemies->spawning = false;
+        enemies->KillEnemies();
+    }
+    if (GameManager* game = GameManager::Instance.get()) {
+        game->gameOver = false;
+        game->preventAttack = false;
+    }
+    StartRoutine(FinishedWave(false));
+}
+
+void EnemyFlowManager::RestartLevel() {
+    if (EnemyManager* enemies = EnemyManager::Instance.get()) {
+        enemies->waveActive = false;
+        enemies->KillEnemies();
+    }
+    EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
+    EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
+}
+
+void EnemyFlowManager::ApplyUndefeatedModifiers() {
+    DataManager* data = DataManager::Instance.get();
+    const GameData* gm = data ? data->gm() : nullptr;
+    if (!gm || !gm->settings.undefeated || gm->undefeatedModifiers.empty()) return;
+    SaveData& save = data->data;
+    const auto entry = std::find_if(
+        gm->undefeatedModifiers.begin(), gm->undefeatedModifiers.end(),
+        [&save](const UndefeatedModifiers& m) { return m.wavesWon == save.undefeatedCount; });
+    if (entry == gm->undefeatedModifiers.end()) return;
+    save.bonusHealth = std::min(save.bonusHealth + entry->health, gm->settings.undefeatedMaxHealth);
+    save.bonusAttack = std::min(save.bonusAttack + entry->attack, gm->settings.undefeatedMaxAttack);
+    save.bonusSpeed = std::min(save.bonusSpeed + entry->speed, gm->settings.undefeatedMaxSpeed);
+}
+
+engine::Routine EnemyFlowManager::CheckForNewEnemies(float waitTime) {
+    while (PopupManager::Instance && PopupManager::Instance->AnyOpen())
+        co_await engine::Seconds{waitTime};
+    newEnemies.clear();
+    DataManager* data = DataManager::Instance.get();
+    const EnemyManager* enemies = EnemyManager::Instance.get();
+    const EnemyManager::WavePlan* plan = nullptr;
+    if (!data || !enemies || !enemies->TryGetWavePlan(enemies->wave + 1, plan) || !plan) co_return;
+    const auto& seen = data->data.enemyNotifications;
+    for (const WaveData& entry : *plan) {
+        const bool known = std::find(seen.begin(), seen.end(), entry.enemyType) != seen.end();
+        const bool queued =
+            std::find(newEnemies.begin(), newEnemies.end(), entry.enemyType) != newEnemies.end();
+        if (!known && !queued) newEnemies.push_back(entry.enemyType);
+    }
+    if (!newEnemies.empty()) ShowNewEnemiesPopup();
+}
+
+void EnemyFlowManager::ShowNewEnemiesPopup() {
+    if (newEnemies.empty()) return;
+    const std::string id = newEnemies.front();
+    newEnemies.erase(newEnemies.begin());
+    DataManager* data = DataManager::Instance.get();
+    if (!data) return;
+    auto& seen = data->data.enemyNotifications;
+    if (std::find(seen.begin(), seen.end(), id) == seen.end()) seen.emplace_back(id);
+}
+
+void EnemyFlowManager::ShowNewEnemy() {
+    if (!newEnemies.empty()) StartRoutine(DelayShowNewEnemy());
+}
+
+engine::Routine EnemyFlowManager::DelayShowNewEnemy() {
+    co_await engine::Seconds{kNewEnemyNoticeDelay};
+    ShowNewEnemiesPopup();
+}
+
+}  // namespace game
