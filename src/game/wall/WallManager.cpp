@@ -70,7 +70,13 @@ void WallManager::OnDestroy() {
 
 void WallManager::BindLevel(const MapLevelRuntimeData* levelData) {
     if (!levelData) return;
-    if (levelData->wallBase) wallBaseObject = levelData->wallBase;
+    if (engine::Object* base = levelData->wallBase) {
+        wallBaseObject = base;
+        // The level's own wall: what shows and hides, what shakes when hit, where workers mend.
+        wall = base->parent() ? base->parent() : base;
+        if (auto* shaking = base->GetComponentInChildren<engine::Animator>(true))
+            wallAnimator = shaking;
+    }
     if (levelData->wallExtend) wallExtend = levelData->wallExtend;
     RefreshAllWallColliders();
     RefreshMainWallColliders();
