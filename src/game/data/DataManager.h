@@ -135,6 +135,8 @@ private:
     bool CanUnlockNextLevel(const Level* level) const;
 
     // saving
+    /// The app goes to the background or ends: the game is stored and the player called back.
+    void Leave();
     void OnFileOpenToSave(platform::CloudStatus status, const platform::SavedGame& game);
     void OnGameSave(platform::CloudStatus status);
 

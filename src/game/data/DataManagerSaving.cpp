@@ -78,14 +78,17 @@ void DataManager::OnGameSave(platform::CloudStatus status) {
 
 void DataManager::OnApplicationPause(bool paused) {
     Platform::Get().notifications->SetAppInBackground(paused);
-    if (!paused) {
+    if (paused)
+        Leave();
+    else
         ClearNotifications();
-        return;
-    }
-    OnApplicationQuit();
 }
 
 void DataManager::OnApplicationQuit() {
+    Leave();
+}
+
+void DataManager::Leave() {
     if (gameScene) {
         gameScene->SaveCurrentLevel();
         SaveRemote();
