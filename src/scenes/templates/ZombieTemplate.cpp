@@ -175,6 +175,7 @@ engine::Object& BuildZombie(engine::Scene& scene, engine::Object* parent, int in
     auto& walker = root.AddComponent<engine::PathAgent>();
     walker.agent().endReachedDistance = kWalkerSpeedReach;
     game::Enemy& enemy = AddEnemy(root, index);
+    enemy.ai = &walker;
     enemy.enemyType = static_cast<enemyTypes>(index == 9 ? 0 : index);
 
     if (engine::Object* rig = BuildRig(scene, root, fmt::format("zombie_{}", id), "Zombie")) {
