@@ -17,6 +17,8 @@ namespace {
 // What the performance switch selects besides 60: the rate a phone runs at by default.
 constexpr int kDefaultFrameRate = 30;
 constexpr int kFullFrameRate = 60;
+// Deliveries at quitting that let the cloud open the saved game and take the commit.
+constexpr int kQuitDeliveries = 4;
 
 std::string ToText(const std::vector<std::uint8_t>& bytes) {
     return {bytes.begin(), bytes.end()};
@@ -86,6 +88,13 @@ void DataManager::OnApplicationPause(bool paused) {
 
 void DataManager::OnApplicationQuit() {
     Leave();
+    // No frame follows this one, so the cloud's answers are taken now: otherwise the commit that
+    // carries this session to the player's other devices would never be made.
+    const auto pending = [this] {
+        return std::any_of(cloudSaveCalls.begin(), cloudSaveCalls.end(),
+                           [](const platform::Call& call) { return call.Pending(); });
+    };
+    for (int round = 0; round < kQuitDeliveries && pending(); ++round) Platform::Get().Poll();
 }
 
 void DataManager::Leave() {

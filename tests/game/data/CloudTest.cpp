@@ -71,6 +71,20 @@ TEST_F(Cloud, AShorterGameNeverReplacesTheCloudCopy) {
     EXPECT_EQ(Data().data.gems, 555);
 }
 
+TEST_F(Cloud, ClosingTheGameCommitsTheCloudCopyBeforeItEnds) {
+    Install& laptop = NewInstall("laptop");
+    Boot(laptop);
+    ASSERT_TRUE(StepUntil([] { return FakeGameScene::setups == 1; }));
+    Data().data.gems = 321;
+    Data().data.timeTotal = 50;
+    End();  // the last frame has passed: nothing more is delivered after this
+    EXPECT_EQ(CloudPlayTime(), 50);
+
+    Boot(NewInstall("desktop"));
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(Data().data.gems, 321);
+}
+
 TEST_F(Cloud, DamagedLocalSaveIsRestoredFromTheCloud) {
     PlayAndCommit(NewInstall("laptop"), 555, 100);
     Install& desktop = NewInstall("desktop");
