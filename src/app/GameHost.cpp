@@ -103,10 +103,18 @@ void GameHost::Step(double seconds) {
 }
 
 bool GameHost::Draw(const std::string& screenshot) {
+    Render();
+    return Present(screenshot);
+}
+
+void GameHost::Render() {
     drawing->BeginFrame();
     engine::FieldRenderer::DrawAll(*drawing);
     engine::Canvas::DrawAll(*drawing);
     drawing->Finish();
+}
+
+bool GameHost::Present(const std::string& screenshot) {
     screen->Clear(kBackdrop);
     drawing->Submit();
     const bool saved = screenshot.empty() || screen->SaveScreenshot(screenshot);

@@ -31,6 +31,10 @@ public:
     void Step(double seconds);
     /// Draws the frame and shows it; with a path, also writes it as a PNG first.
     bool Draw(const std::string& screenshot = {});
+    /// Writes the frame's drawing into finished vertex lists, all but the driver's work.
+    void Render();
+    /// Sends the rendered frame to the display and shows it.
+    bool Present(const std::string& screenshot = {});
     /// The app went to the background or came back.
     void Pause(bool paused);
     /// Tells the game it ends; the last save happens here.
