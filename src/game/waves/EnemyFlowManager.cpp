@@ -7,7 +7,9 @@
 #include "game/hud/ButtonTime.h"
 #include "game/hud/EnemyUIManager.h"
 #include "game/menus/PopupManager.h"
+#include "game/menus/UIBoosterActive.h"
 #include "game/menus/UIPopup.h"
+#include "game/powerups/GamePowerupManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
@@ -38,6 +40,10 @@ engine::Routine EnemyFlowManager::FinishedWave(bool win) {
         hud->buttonTime->ResetTime();
         hud->buttonTime->Hide();
     }
+    GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    if (powerups && powerups->activeBlessing && powerups->boosterActive &&
+        powerups->boosterActive->object().activeInHierarchy())
+        powerups->boosterActive->CleanUp();
 
     DataManager* data = DataManager::Instance.get();
     if (win) {
@@ -83,10 +89,15 @@ engine::Routine EnemyFlowManager::FinishedWave(bool win) {
 
 void EnemyFlowManager::ContinueAfterWave() {
     if (EnemyManager* enemies = EnemyManager::Instance.get()) enemies->waveActive = false;
+    GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    if (powerups) powerups->activeBlessing.reset();
     EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
     EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
 
     StartRoutine(CheckForNewEnemies(kNewEnemyCheckInterval));
+    if (powerups && powerups->fireRain && powerups->fireRain->activeInHierarchy() &&
+        powerups->fireRainEffect)
+        powerups->fireRainEffect->Close();
 
     if (WallManager* wall = WallManager::Instance.get()) {
         wall->wallModifier = 1;
@@ -130,6 +141,8 @@ void EnemyFlowManager::RestartLevel() {
         enemies->waveActive = false;
         enemies->KillEnemies();
     }
+    if (GamePowerupManager* powerups = GamePowerupManager::Instance.get())
+        powerups->activeBlessing.reset();
     EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
     EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
 }

@@ -10,7 +10,11 @@
 #include "game/common/EventManager.h"
 #include "game/common/GameRandom.h"
 #include "game/data/DataManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIBoosterSelect.h"
+#include "game/powerups/GamePowerupManager.h"
 #include "game/wall/WallManager.h"
+#include "game/world/CameraController.h"
 #include "game/world/GameManager.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyTypeUtility.h"
@@ -55,15 +59,25 @@ void EnemyManager::StartWave() {
     waveGoldCollected = 0;
     watchedAd = false;
     waveWon = false;
+    if (GamePowerupManager* powerups = GamePowerupManager::Instance.get())
+        powerups->activeBlessing.reset();
     GetNumberOfEnemies();
     GetBaseStats();
     if (data) data->SendStats("&type=start");
 
     const GameData* gm = Data();
-    if (gm && wave >= gm->settings.blessingAfterWave) blessingOption = true;
+    if (gm && wave >= gm->settings.blessingAfterWave) {
+        blessingOption = true;
+        const PopupManager* popups = PopupManager::Instance.get();
+        if (auto* offer = popups ? dynamic_cast<UIBoosterSelect*>(popups->popupBooster) : nullptr)
+            offer->Setup();
+    }
     waveActive = true;
     EventManager::ExecuteEvent(EventManagerEnum::BATTLE_START);
     EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
+    const Level* level = CurrentLevel();
+    if (level && level->level == 1 && wave == 0 && gm && gm->settings.zoomOut && game->panAndZoom)
+        game->panAndZoom->ShowZoomToUser();
 
     if (spawner) StopRoutine(spawner);
     spawner = StartRoutine(ZombieSpawner());

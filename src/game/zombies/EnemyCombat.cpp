@@ -12,6 +12,7 @@
 #include "game/common/ObjectPool.h"
 #include "game/data/DataManager.h"
 #include "game/hud/EnemyUIManager.h"
+#include "game/powerups/GamePowerupManager.h"
 #include "game/services/SoundManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
@@ -52,6 +53,12 @@ void Enemy::Hit(float damage, bool isHeadshot, bool effects) {
     health -= damage;
     UpdateHealth();
 
+    GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    if (powerups && powerups->activeBlessing && powerups->blessingEmpShots >= 1 &&
+        enemyType != enemyTypes::boss && !isShocked) {
+        ShockManualy();
+        powerups->RemoveBlessingEmpShot();
+    }
     SoundManager* sound = SoundManager::Instance.get();
     if (sound) sound->PlayCannonHitSound();
 
@@ -82,7 +89,8 @@ void Enemy::Hit(float damage, bool isHeadshot, bool effects) {
 }
 
 void Enemy::PayReward() {
-    const float coinReward = maxHealth;
+    const GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    const float coinReward = maxHealth * (powerups ? powerups->blessingCoinsBonus : 1.0f);
     GameManager* game = GameManager::Instance.get();
     EnemyManager* manager = EnemyManager::Instance.get();
     float paid = coinReward;
