@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "game/data/DataManager.h"
+#include "game/data/TranslatorManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "scenes/loading/LoadingScreen.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* kFont = "Roboto:style=Black";
 constexpr float kGlowAlpha = 0.45f;
+// Chinese and Korean need fonts of their own; their heavier strokes want a slimmer outline.
+constexpr float kCjkOutline = 0.8f;
 constexpr const char* kQuote = "Scrap makes the wall. The wall makes the morning.";
 
 engine::Object& Box(engine::Scene& scene, const std::string& name, engine::Object& parent,
@@ -37,6 +40,15 @@ engine::Image& Picture(engine::Object& object, const std::string& sprite) {
     return image;
 }
 
+void BuildFontMap(engine::Scene& scene) {
+    auto& fonts = scene.CreateObject("TranslatorManager").AddComponent<game::TranslatorManager>();
+    const game::FontMaterial cjk{"", kCjkOutline, std::nullopt};
+    fonts._font = {
+        {"zh-CN", "", "Noto Sans CJK SC:style=Bold", cjk},
+        {"ko-KR", "", "Noto Sans CJK KR:style=Bold", cjk},
+    };
+}
+
 }  // namespace
 
 void BuildLoadingScreen(engine::Scene& scene) {
@@ -44,6 +56,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
     scene.CreateObject("DataManager").AddComponent<game::DataManager>();
     scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
     BuildSoundManager(scene);
+    BuildFontMap(scene);
 
     engine::Object& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
