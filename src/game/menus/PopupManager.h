@@ -55,9 +55,28 @@ public:
 
     int CreationOrder() const override { return -30; }
 
+    // The reward chain: the rewards of one producer handed out one at a time in the reward popup.
+    /// Puts a producer's rewards behind those of the list still waiting to be handed out.
+    void QueueRewards(std::vector<RewardItem> items);
+    void GiveRewards();
+    void GiveNextReward();
+    bool HasPendingRewards() const;
+    void OpenMapAfterRewards();
+    void TryShowMapAfterRewards();
+    void AmmoRefill(int percentRefill, bool d);
+    void RepairAll(int percentRepair, bool d);
+    /// Credits what is still waiting, so that the last save keeps it.
+    void OnApplicationQuit() override;
+
 protected:
     void OnCreate() override;
     void Start() override;
+
+private:
+    bool HandOut(RewardItem& item);
+    void CreditWithoutPopup(const RewardItem& item);
+    engine::Routine CheckForNextReward();
+    engine::Routine OpenPopupDeathMode();
 };
 
 }  // namespace game
