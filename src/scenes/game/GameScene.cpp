@@ -5,33 +5,34 @@
 #include "engine/drawing/Renderers.h"
 #include "engine/input/FieldPointer.h"
 #include "engine/navigation/PathAgent.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/EventSystem.h"
 #include "game/buildings/BuildingSlot.h"
 #include "game/buildings/GameMergeManager.h"
-#include "game/buildings/Node.h"
 #include "game/common/ObjectPool.h"
 #include "game/world/FieldLayers.h"
 #include "game/world/GameManager.h"
 #include "game/world/MapLevel.h"
 #include "game/world/MapManager.h"
 #include "game/world/ThemeMap.h"
+#include "scenes/game/Hud.h"
 #include "scenes/game/LevelLayout.h"
 #include "scenes/templates/BulletTemplate.h"
-#include "scenes/templates/Rig.h"
+#include "scenes/templates/CrafterTemplate.h"
+#include "scenes/templates/DroneTemplate.h"
 #include "scenes/templates/SlotTemplate.h"
 #include "scenes/templates/TowerTemplate.h"
+#include "scenes/templates/WallTemplate.h"
+#include "scenes/templates/WorkerTemplate.h"
+#include "scenes/templates/ZombieTemplate.h"
 
 #include <fmt/format.h>
-#include <glm/geometric.hpp>
 
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 
 namespace scenes {
 
@@ -39,7 +40,6 @@ namespace {
 
 // The map's levels, in map order; a root "Level_<n>" is map level n + 1.
 constexpr std::array kLevelFiles{"level_1", "level_2"};
-constexpr const char* kCrafterTemplate = "Crafter";
 constexpr float kCameraDepth = -10;
 constexpr float kGroundTile = 8;  // world units; the tile pictures are drawn four times up
 constexpr float kNavigationNode = 0.5f;
@@ -123,53 +123,15 @@ void BuildBackground(engine::Scene& scene, engine::Object& root, const LevelLayo
     }
 }
 
-// Walls and buildings that walkers go around.
-void Block(engine::Object& object, glm::vec2 size, glm::vec2 offset) {
-    object.layer = game::kObstacleLayer;
-    object.AddComponent<engine::Collider2D>().SetBox(size, offset);
+void BuildWall(engine::Object& root, const LevelLayout& layout) {
+    if (engine::Object* wall = engine::World::Get().Instantiate(kWallTemplate, &root))
+        wall->SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
 }
 
-void BuildWall(engine::Scene& scene, engine::Object& root, const LevelLayout& layout) {
-    if (engine::World::Get().HasTemplate("Wall")) {
-        if (engine::Object* wall = engine::World::Get().Instantiate("Wall", &root))
-            wall->SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
-        return;
-    }
-    engine::Object& wall = scene.CreateObject("Wall", &root);
-    wall.SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
-    engine::Object& base = scene.CreateObject("Base", &wall);
-    BuildRig(scene, base, "wall_back", "Back");
-    BuildRig(scene, base, "wall_front", "Front");
-    engine::Object& colliders = scene.CreateObject("Colliders", &base);
-    const int sections = std::max(layout.wallSections, 8);
-    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(sections);
-    for (int i = 0; i < sections; ++i) {
-        const float angle = step * static_cast<float>(i);
-        const glm::vec2 at{layout.wall.radii.x * std::cos(angle),
-                           layout.wall.radii.y * std::sin(angle)};
-        const glm::vec2 next{layout.wall.radii.x * std::cos(angle + step),
-                             layout.wall.radii.y * std::sin(angle + step)};
-        engine::Object& section = scene.CreateObject(fmt::format("Section_{}", i + 1), &colliders);
-        section.SetLocalPosition({(at.x + next.x) / 2, (at.y + next.y) / 2, 0});
-        section.SetLocalRotation(std::atan2(next.y - at.y, next.x - at.x) * 180 /
-                                 std::numbers::pi_v<float>);
-        Block(section, {glm::length(next - at) + 0.2f, 0.5f}, {0, 0});
-    }
-}
-
-void BuildCrafter(engine::Scene& scene, engine::Object& buildings, const LevelLayout& layout) {
-    engine::Object* crafter = nullptr;
-    if (engine::World::Get().HasTemplate(kCrafterTemplate)) {
-        crafter = engine::World::Get().Instantiate(kCrafterTemplate, &buildings);
-    } else {
-        crafter = &scene.CreateObject(kCrafterTemplate, &buildings);
-        crafter->AddComponent<game::Node>().nodeType = game::GameManager::kCrafterType;
-        crafter->GetComponent<game::Node>()->canDrag = false;
-        BuildRig(scene, *crafter, "crafter", "Sprites");
-        Block(*crafter, {3.6f, 1.6f}, {0, -0.4f});
-    }
+void BuildCrafter(engine::Object& buildings, const LevelLayout& layout) {
+    engine::Object* crafter = engine::World::Get().Instantiate(kCrafterTemplateName, &buildings);
     if (!crafter) return;
-    crafter->SetName(kCrafterTemplate);
+    crafter->SetName(kCrafterTemplateName);
     crafter->SetLocalPosition({layout.crafter.x, layout.crafter.y, 0});
 }
 
@@ -207,9 +169,9 @@ void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const c
     auto& described = root.AddComponent<game::MapLevel>();
     BuildBackground(scene, root, *layout);
     engine::Object& buildings = scene.CreateObject("Buildings", &root);
-    BuildCrafter(scene, buildings, *layout);
+    BuildCrafter(buildings, *layout);
     BuildSlots(root, *layout);
-    BuildWall(scene, root, *layout);
+    BuildWall(root, *layout);
     BuildLinks(scene, root, described, *layout);
     described.crafter = root.Find("Buildings/Crafter");
     described.themeMap = root.GetComponent<game::ThemeMap>();
@@ -246,11 +208,15 @@ void BuildGameScene(engine::Scene& scene) {
 
     engine::Object& managers = scene.CreateObject("Managers");
     BuildPool(managers);
+    AddZombieManagers(managers);
     auto& game = managers.AddComponent<game::GameManager>();
     game.mainCamera = &camera;
     game.nodeTower = kTowerTemplate;
-    game.nodeCrafter = kCrafterTemplate;
+    game.nodeCrafter = kCrafterTemplateName;
     managers.AddComponent<game::GameMergeManager>();
+    AddWallManager(managers);
+    AddWorkerManager(managers);
+    AddDronesManager(managers, &scene.CreateObject("Drones"));
 
     engine::Object& map = scene.CreateObject("Map");
     map.AddComponent<game::Map>();
@@ -264,6 +230,7 @@ void BuildGameScene(engine::Scene& scene) {
     engine::Navigation::Configure({-half, half}, kNavigationNode, game::kObstacleMask,
                                   kWalkerDiameter);
     InstallFieldPointer();
+    BuildHud(scene);
 }
 
 void RegisterGameScene() {

@@ -1,0 +1,148 @@
+#include "engine/animation/Animator.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "game/hud/EnemyUIManager.h"
+#include "game/hud/PanelHelpers.h"
+#include "game/hud/UIMainHud.h"
+#include "game/hud/WaveSetter.h"
+#include "game/world/GameManager.h"
+#include "scenes/game/Hud.h"
+#include "scenes/game/HudFind.h"
+#include "scenes/kit/Kit.h"
+
+#include <array>
+
+namespace scenes::hud {
+namespace {
+
+constexpr glm::vec2 kSideButton{104, 112};
+constexpr glm::vec2 kBarButton{108, 112};
+constexpr float kBarHeight = 132;
+constexpr float kMargin = 14;
+
+// The start button sits over the wall's health bar, which sits over the bottom bar.
+constexpr float kStartBottom = 206;
+
+void BuildStartButton(const Context& context, game::EnemyUIManager& ui) {
+    engine::Object& container = kit::Box(context.canvas, "ButtonStartContainer", {0.5f, 1},
+                                         {340, 150}, {0.5f, 1}, {0, -kStartBottom});
+    kit::Animate(container, kit::kPanelMotion);
+    container.AddComponent<game::CloseAnimation>();
+
+    engine::Object& next = kit::Box(container, "NextWave", {0.5f, 0}, {210, 48}, {0.5f, 0});
+    kit::Picture(next, "ui/capsule_light");
+    engine::Object& word = kit::Box(next, "Caption", {0, 0.5f}, {110, 40}, {0, 0.5f}, {22, 0});
+    kit::Label(word, "Wave", 28, engine::TextAlign::Left, kit::kInk, 0);
+    engine::Object& number = kit::Box(next, "Number", {1, 0.5f}, {76, 40}, {1, 0.5f}, {-22, 0});
+    auto& label = kit::Label(number, "", 30, engine::TextAlign::Right, kit::kInk, 0);
+    auto& setter = next.AddComponent<game::WaveSetter>();
+    setter.waveText = &label;
+    setter.nextWave = true;
+
+    engine::Button& start =
+        kit::IconButton(container, "ButtonStartWave", kit::Tone::Green, "icons/hud_start_wave",
+                        {0.5f, 1}, {300, 96}, "", {0.5f, 1});
+    auto* startIcon = start.object().FindChild("Icon")->GetComponent<engine::RectTransform>();
+    startIcon->SetAnchors({0, 0.46f});
+    startIcon->anchoredPosition = {50, 0};
+    engine::Object& caption =
+        kit::Box(start.object(), "Label", {0.5f, 0.46f}, {190, 60}, {0.5f, 0.5f}, {36, 0});
+    kit::Label(caption, "START", 44);
+    start.onClick.push_back([&setter] { setter.StartWave(); });
+
+    engine::Object& tip =
+        kit::Box(container, "StartWaveToolTip", {0.5f, 0}, {380, 64}, {0.5f, 1}, {0, -8});
+    kit::Picture(tip, "ui/tooltip");
+    engine::Object& tipText = kit::Fill(tip, "Text", 10);
+    kit::Label(tipText, "Build a tower on a free slot", 26, engine::TextAlign::Center, kit::kInk,
+               0);
+    tip.SetActive(false);
+
+    ui.buttonSpawn = &container;
+    ui.buttonStartWave = &start;
+    ui.startWaveToolTip = &tip;
+}
+
+// The menus that matter only between waves, down the left edge.
+void BuildSideMenu(const Context& context, game::EnemyUIManager& ui) {
+    auto* hud = context.canvas.GetComponent<game::UIMainHud>();
+    engine::Object& side =
+        kit::Box(context.canvas, "LeftIdle", {0, 0}, {kSideButton.x, 4 * (kSideButton.y + 10)},
+                 {0, 0}, {kMargin, 250});
+    kit::Animate(side, kit::kPanelMotion);
+    side.AddComponent<game::CloseAnimation>();
+    struct Entry {
+        const char* name;
+        const char* icon;
+        const char* caption;
+        void (game::UIMainHud::*open)();
+    };
+    const std::array entries{
+        Entry{"ButtonQuests", "icons/hud_quests", "Quests", &game::UIMainHud::OpenQuests},
+        Entry{"ButtonBoost", "icons/hud_boost", "Boost", &game::UIMainHud::OpenBoostMenu},
+        Entry{"ButtonMap", "icons/hud_map", "Map", &game::UIMainHud::OpenMap},
+    };
+    float y = 0;
+    for (const Entry& entry : entries) {
+        engine::Button& button =
+            kit::IconButton(side, entry.name, kit::Tone::Blue, entry.icon, {0, 0}, kSideButton,
+                            entry.caption, {0, 0}, {0, y});
+        button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });
+        y += kSideButton.y + 10;
+    }
+    ui.leftIdle = &side;
+}
+
+// The upgrade bar along the bottom; the tutorial points at the workers' button's target.
+void BuildUpgradeBar(const Context& context) {
+    auto* hud = context.canvas.GetComponent<game::UIMainHud>();
+    engine::Object& bar = kit::Panel(context.canvas, "LeftMenu", {0.5f, 1}, {700, kBarHeight},
+                                     false, {0.5f, 1}, {0, -kMargin});
+    auto& motion = *kit::Animate(bar, kit::kPanelMotion).GetComponent<engine::Animator>();
+    bar.AddComponent<game::LeftMenuHelper>();
+    struct Entry {
+        const char* name;
+        kit::Tone tone;
+        const char* icon;
+        const char* caption;
+        void (game::UIMainHud::*open)();
+    };
+    const std::array entries{
+        Entry{"ButtonUpgradeWorkers", kit::Tone::Blue, "icons/hud_armory", "Armory", nullptr},
+        Entry{"ButtonUpgradeTowers", kit::Tone::Blue, "icons/hud_towers", "Towers", nullptr},
+        Entry{"ButtonUpgradeDrones", kit::Tone::Blue, "icons/drones", "Drones", nullptr},
+        Entry{"ButtonUpgradeWall", kit::Tone::Blue, "icons/wall_hp", "Wall",
+              &game::UIMainHud::OpenWallUpgrade},
+        Entry{"ButtonTowerLevel", kit::Tone::Blue, "icons/tower_start_level", "Level",
+              &game::UIMainHud::OpenTowerLevelup},
+        Entry{"ButtonAutoMerge", kit::Tone::Gold, "icons/hud_auto_merge", "Merge",
+              &game::UIMainHud::AutoMergeTowers},
+    };
+    const float step = (700 - 2 * 12 - kBarButton.x) / static_cast<float>(entries.size() - 1);
+    float x = 12;
+    for (const Entry& entry : entries) {
+        engine::Button& button = kit::IconButton(bar, entry.name, entry.tone, entry.icon, {0, 0.5f},
+                                                 kBarButton, entry.caption, {0, 0.5f}, {x, -2});
+        kit::Box(button.object(), "Target", {0.5f, 0}, {10, 10});
+        if (entry.open) button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });
+        x += step;
+    }
+    if (auto* game = FindInScene<game::GameManager>(context.scene)) {
+        game->leftMenu = &bar;
+        game->animatorLeftMenu = &motion;
+    }
+}
+
+}  // namespace
+
+void BuildIdleLayout(const Context& context) {
+    auto& ui = *context.managers.GetComponent<game::EnemyUIManager>();
+    BuildUpgradeBar(context);
+    BuildSideMenu(context, ui);
+    BuildStartButton(context, ui);
+}
+
+}  // namespace scenes::hud
