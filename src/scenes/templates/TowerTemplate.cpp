@@ -28,6 +28,7 @@ constexpr glm::vec2 kFloorBox{1.4f, 0.7f};
 constexpr glm::vec2 kFloorOffset{0, -0.8f};
 constexpr glm::vec3 kMuzzle{0, 0.7f, 0};
 constexpr glm::vec3 kBadge{0.85f, 1.05f, 0};
+constexpr float kBadgeScale = 1.6f;
 constexpr glm::vec3 kBar{0, -1.25f, 0};
 constexpr float kRangeBuild = 2.2f;
 const engine::Color kAmmoColour = engine::Color::Rgb(0xf2c94c);
@@ -55,6 +56,7 @@ engine::Object* Effect(engine::Scene& scene, engine::Object& node, const char* r
 void BuildBadge(engine::Scene& scene, engine::Object& node, game::Node& behaviour) {
     engine::Object& badge = scene.CreateObject("Badge", &node);
     badge.SetLocalPosition(kBadge);
+    badge.SetLocalScale({kBadgeScale, kBadgeScale});
     auto& plate = badge.AddComponent<engine::SpriteRenderer>();
     plate.SetSprite("ui/badge_level");
     plate.layer = engine::FieldLayer::Overlay;
