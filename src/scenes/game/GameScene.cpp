@@ -24,6 +24,7 @@
 #include "scenes/templates/DroneTemplate.h"
 #include "scenes/templates/SlotTemplate.h"
 #include "scenes/templates/TowerTemplate.h"
+#include "scenes/templates/ZombieTemplate.h"
 #include "scenes/templates/WallTemplate.h"
 #include "scenes/templates/WorkerTemplate.h"
 #include "scenes/templates/ZombieTemplate.h"
@@ -208,6 +209,7 @@ void BuildGameScene(engine::Scene& scene) {
 
     engine::Object& managers = scene.CreateObject("Managers");
     BuildPool(managers);
+    AddZombieManagers(managers);
     AddZombieManagers(managers);
     auto& game = managers.AddComponent<game::GameManager>();
     game.mainCamera = &camera;

@@ -1,0 +1,123 @@
+#include "Driver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "game/buildings/BuildingSlot.h"
+#include "game/data/DataManager.h"
+#include "game/wall/WallManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/world/GameManager.h"
+#include "game/zombies/Enemy.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using game::enemyTypes;
+
+/// The whole game in the scene "Game" on a fresh save, with the wall standing and one tower
+/// built, at a time scale and a frame rate of the test's choice.
+class ZombiesInTheGame : public ::testing::TestWithParam<std::tuple<float, int>> {
+protected:
+    void SetUp() override {
+        engine::Log::ResetErrorCount();
+        app::Options options;
+        options.dataDir = dir.Path().string();
+        options.seed = 11;
+        driver = std::make_unique<playtest::Driver>(options);
+        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
+        ASSERT_TRUE(Loaded());
+        // The wall shows from the fourth wave on.
+        Enemies().wave = 4;
+        Wall().ShowWall();
+        Wall().FindActiveWallColliders();
+        ASSERT_TRUE(Wall().HasActiveWallColliders());
+        game::DataManager::Instance->data.money = 1000;
+        game::GameManager::Instance->buildingSlots.front()->BuyTower();
+        driver->Advance(3);
+    }
+    void TearDown() override {
+        driver.reset();
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+
+    static bool Loaded() {
+        const game::GameManager* game = game::GameManager::Instance.get();
+        return game && game->gameLoaded && game::EnemyManager::Instance;
+    }
+    static game::EnemyManager& Enemies() { return *game::EnemyManager::Instance.get(); }
+    static game::WallManager& Wall() { return *game::WallManager::Instance.get(); }
+
+    /// Well inside the oval that the wall's sections draw.
+    static bool InsideTheRing(const engine::Aabb& ring, glm::vec3 at) {
+        const glm::vec2 radii = ring.Extents() - glm::vec2(kWallDepth);
+        const glm::vec2 offset = (glm::vec2(at) - ring.Center()) / radii;
+        return offset.x * offset.x + offset.y * offset.y < 1;
+    }
+    static constexpr float kWallDepth = 1;
+
+    /// The next wave brings every kind; the insects come from the queen.
+    static void PlanEveryKind() {
+        game::DataManager& data = *game::DataManager::Instance.get();
+        const std::vector<game::WaveData> plan{{0, "z1", 4},   {60, "z2", 3},  {120, "z3", 2},
+                                               {180, "b1", 1}, {240, "z4", 2}, {300, "z5", 2},
+                                               {30, "z6", 2},  {90, "z7", 1}};
+        data.curLevel->wavesPlan.Insert(Enemies().wave + 1, plan);
+    }
+
+    /// Frames of game time at the test's rate and scale; `check` runs after every frame.
+    template <typename Check>
+    void Run(float seconds, Check check) {
+        const auto [scale, fps] = GetParam();
+        engine::Time::SetTimeScale(scale);
+        const int frames = static_cast<int>(seconds * static_cast<float>(fps) / scale);
+        for (int i = 0; i < frames; ++i) {
+            engine::World::Get().Frame(1.0 / fps);
+            check();
+        }
+        engine::Time::SetTimeScale(1);
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<playtest::Driver> driver;
+};
+
+TEST_P(ZombiesInTheGame, EveryKindDoesItsOwnThingAndNoneWalksThroughTheWall) {
+    PlanEveryKind();
+    Enemies().StartWave();
+    ASSERT_TRUE(Enemies().waveActive);
+    engine::Aabb ring;
+    ASSERT_TRUE(Wall().TryGetActiveWallBounds(ring));
+    ASSERT_TRUE(InsideTheRing(ring, Enemies().crafterPosition));
+    const float fullWall = Wall().wallHealth;
+    std::set<enemyTypes> seen, atWall;
+    bool throughWall = false;
+    Run(45, [&] {
+        for (game::Enemy* enemy : Enemies().enemies) {
+            if (!enemy->IsActive()) continue;
+            const glm::vec3 at = enemy->object().position();
+            if (InsideTheRing(ring, at)) throughWall = true;
+            seen.insert(enemy->enemyType);
+            if (enemy->atTargetState) atWall.insert(enemy->enemyType);
+        }
+        // Keep the wall up: the test watches the zombies, not the game over.
+        if (Wall().wallHealth < fullWall * 0.5f) Wall().DamageWall(-fullWall);
+    });
+    EXPECT_FALSE(throughWall);
+    EXPECT_EQ(seen.size(), 9u) << "the queen's insects join the eight planned kinds";
+    EXPECT_TRUE(atWall.contains(enemyTypes::big)) << "crushers go for the wall";
+    EXPECT_TRUE(atWall.contains(enemyTypes::shooter)) << "shooters stop in range of the wall";
+    EXPECT_FALSE(atWall.contains(enemyTypes::walk)) << "walkers circle the wall";
+    EXPECT_GT(Enemies().enemyKilled, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameRates, ZombiesInTheGame,
+                         ::testing::Combine(::testing::Values(1.0f, 3.0f),
+                                            ::testing::Values(20, 60)));
+
+}  // namespace
