@@ -24,7 +24,6 @@
 #include "scenes/templates/DroneTemplate.h"
 #include "scenes/templates/SlotTemplate.h"
 #include "scenes/templates/TowerTemplate.h"
-#include "scenes/templates/ZombieTemplate.h"
 #include "scenes/templates/WallTemplate.h"
 #include "scenes/templates/WorkerTemplate.h"
 #include "scenes/templates/ZombieTemplate.h"
@@ -209,7 +208,6 @@ void BuildGameScene(engine::Scene& scene) {
 
     engine::Object& managers = scene.CreateObject("Managers");
     BuildPool(managers);
-    AddZombieManagers(managers);
     AddZombieManagers(managers);
     auto& game = managers.AddComponent<game::GameManager>();
     game.mainCamera = &camera;
