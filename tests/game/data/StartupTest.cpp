@@ -136,6 +136,8 @@ TEST_F(DataTest, SettingsRequestCarriesTheGameThePlayerAndTheEscapedReferrer) {
 
 TEST_F(DataTest, FirstStartWithoutBackendNeverWaitsAndHandsOverToTheGame) {
     Install& install = NewInstall("a");
+    install.services.app.language = "de";
+    install.services.app.region = "AT";
     Boot(install);
     const auto began = std::chrono::steady_clock::now();
     int frames = 0;
