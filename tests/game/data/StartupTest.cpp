@@ -240,6 +240,18 @@ TEST_F(DataTest, ReturningPlayerRepairsAndMigration) {
     }
 }
 
+TEST_F(DataTest, BuiltInDocumentThatCannotBeKeptStillStartsTheGame) {
+    Install& install = NewInstall("a");
+    install.files->failWrites = true;
+    Boot(install);
+    ASSERT_TRUE(Loaded());
+    expectedErrors = 1;  // the kept copy could not be written
+    EXPECT_EQ(Data().gameMaster.version, kBuiltInVersion);
+    EXPECT_FALSE(std::filesystem::exists(install.CachedConfig()));
+    ASSERT_TRUE(StepUntil([] { return FakeGameScene::setups == 1; }));
+    install.files->failWrites = false;
+}
+
 TEST_F(DataTest, AgreementNeedsMoreThanTwoSecondsOfPlay) {
     for (const float played : {2.0f, 3.0f}) {
         Install& install = NewInstall("played" + std::to_string(static_cast<int>(played)));
