@@ -65,6 +65,8 @@ public:
 
     // --- per-level records ---
     const Level* GetLevel(int levelNumber) const;
+    /// The level's record, made and given its start as needed; the reference holds until the
+    /// next record is made.
     LevelData& GetOrCreateLevelData(int levelNumber);
     void SyncRuntimeSaveState();
     void ApplyCurrentMapState();
