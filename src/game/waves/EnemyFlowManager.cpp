@@ -1,6 +1,8 @@
 #include "game/waves/EnemyFlowManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
+#include "game/common/AnimationHash.h"
 #include "game/common/EventManager.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
@@ -9,7 +11,11 @@
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIBoosterActive.h"
 #include "game/menus/UIPopup.h"
+#include "game/menus/UIPopupGameOver.h"
+#include "game/menus/UIPopupNewEnemies.h"
+#include "game/menus/UIPopupRewardMenu.h"
 #include "game/powerups/GamePowerupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
@@ -67,9 +73,12 @@ engine::Routine EnemyFlowManager::FinishedWave(bool win) {
 
     const GameData* gm = data ? data->gm() : nullptr;
     if (data) data->data.totalWaves += 1;
-    // The quest counter "wave_reached" is what moves the wave on; until quests are kept the win
-    // moves it here.
-    if (enemies) enemies->wave += 1;
+    // The quest counter "wave_reached" is what moves the wave on; a battle without the
+    // progression manager moves it here rather than stand still.
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->IncreaseQuestProgress("wave_reached", 1);
+    else if (enemies)
+        enemies->wave += 1;
     EventManager::ExecuteEvent(EventManagerEnum::WAVE_COMPLETED);
     if (gm && data && enemies) {
         if (gm->settings.undefeated && enemies->wave >= gm->settings.undefeatedStartsAtWave &&
@@ -80,10 +89,14 @@ engine::Routine EnemyFlowManager::FinishedWave(bool win) {
         if (gm->settings.deathMode) data->data.deathModeUndefeatedCount += 1;
     }
 
-    // Until the victory reward menu exists every win ends with the wave-clear banner and gem.
-    if (hud && hud->waveClear) hud->waveClear->SetActive(true);
-    if (GameManager* game = GameManager::Instance.get()) game->RefundGems(1);
-    ContinueAfterWave();
+    if (gm && gm->settings.newWaveEnd && hud && hud->popupRewardMenu) {
+        // The menu hands out the rewards and then calls ContinueAfterWave.
+        hud->popupRewardMenu->Setup();
+    } else {
+        if (hud && hud->waveClear) hud->waveClear->SetActive(true);
+        if (GameManager* game = GameManager::Instance.get()) game->RefundGems(1);
+        ContinueAfterWave();
+    }
     finishWaveRunning = false;
 }
 
@@ -111,9 +124,16 @@ void EnemyFlowManager::ContinueAfterWave() {
 
     DataManager* data = DataManager::Instance.get();
     if (!data) return;
-    data->UnlockNextLevelIfEligible();
+    const bool completed = data->curLevel && data->IsLevelCompleted(&*data->curLevel);
+    const bool unlocked = data->UnlockNextLevelIfEligible();
     data->Save();
     data->SaveRemote();
+    if (completed) {
+        if (PopupManager* popups = PopupManager::Instance.get()) popups->OpenMapAfterRewards();
+    } else if (unlocked) {
+        if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+            progression->ShowMapNotification();
+    }
 
     const GameData* gm = data->gm();
     if (gm && !data->data.requestedNotification &&
@@ -141,6 +161,9 @@ void EnemyFlowManager::RestartLevel() {
         enemies->waveActive = false;
         enemies->KillEnemies();
     }
+    if (const EnemyUIManager* hud = EnemyUIManager::Instance.get();
+        hud && hud->levelEnd && hud->levelEnd->_animator)
+        hud->levelEnd->_animator->SetBool(AnimationHash::Close, true);
     if (GamePowerupManager* powerups = GamePowerupManager::Instance.get())
         powerups->activeBlessing.reset();
     EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
@@ -185,6 +208,9 @@ void EnemyFlowManager::ShowNewEnemiesPopup() {
     newEnemies.erase(newEnemies.begin());
     DataManager* data = DataManager::Instance.get();
     if (!data) return;
+    const PopupManager* popups = PopupManager::Instance.get();
+    if (auto* notice = popups ? dynamic_cast<UIPopupNewEnemies*>(popups->popupNewEnemies) : nullptr)
+        notice->Setup(id);
     auto& seen = data->data.enemyNotifications;
     if (std::find(seen.begin(), seen.end(), id) == seen.end()) seen.emplace_back(id);
 }

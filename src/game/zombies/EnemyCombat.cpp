@@ -13,6 +13,7 @@
 #include "game/data/DataManager.h"
 #include "game/hud/EnemyUIManager.h"
 #include "game/powerups/GamePowerupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/services/SoundManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
@@ -74,6 +75,10 @@ void Enemy::Hit(float damage, bool isHeadshot, bool effects) {
     }
     HideHPBar();
     SetMovementEnabled(false, false);
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get()) {
+        if (enemyType == enemyTypes::big) progression->IncreaseQuestProgress("crushers_killed", 1);
+        if (enemyType == enemyTypes::boss) progression->IncreaseQuestProgress("bosses_killed", 1);
+    }
 
     isDeleting = true;
     if (EnemyManager* manager = EnemyManager::Instance.get()) {
