@@ -67,6 +67,12 @@ protected:
     T& Popup(game::UIPopup* game::PopupManager::*slot) {
         return *dynamic_cast<T*>(Popups().*slot);
     }
+    /// Gives the icon list pictures for these names.
+    static void Icons(std::initializer_list<const char*> names) {
+        game::IconManager& icons = *game::IconManager::Instance.get();
+        for (const char* name : names) icons.icons.push_back({name, std::string("icons/") + name});
+        icons.RebuildLookup();
+    }
     game::UpgradePopup& Reward() {
         return Popup<game::UpgradePopup>(&game::PopupManager::popupUpgrade);
     }
@@ -172,6 +178,7 @@ private:
         idle.entryTemplate = "TestPowerupEntry";
         manager.powerupsIdle = &idle;
         managers.AddComponent<game::EnemyUIManager>();
+        managers.AddComponent<game::IconManager>();
 
         auto& popups = managers.AddComponent<game::PopupManager>();
         auto& shop = AddPopup<game::UIPopup>(scene, "Shop");
