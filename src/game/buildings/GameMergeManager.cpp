@@ -1,5 +1,6 @@
 #include "game/buildings/GameMergeManager.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "game/buildings/Node.h"
@@ -8,6 +9,8 @@
 #include "game/data/DataManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
+#include "game/menus/UpgradeTowerPopup.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/wall/WallManager.h"
 #include "game/world/GameManager.h"
 
@@ -66,6 +69,8 @@ void GameMergeManager::AutoMergeTowers() {
     if (autoMergeInProgress || !CanMergeTowers()) return;
     data->data.autoMerges -= 1;
     StartRoutine(MergeTowers());
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->UpdateAutoMerges();
 }
 
 namespace {
@@ -109,8 +114,18 @@ engine::Routine GameMergeManager::MergeTowers() {
         GetNodes(activeTowerNodes);
     } while (tries <= kMaxTries);
     const int reached = highest + 1;
-    if (DataManager* data = DataManager::Instance.get(); data && data->data.towerUnlocked < reached)
+    if (DataManager* data = DataManager::Instance.get();
+        data && data->data.towerUnlocked < reached) {
+        const PopupManager* popups = PopupManager::Instance.get();
+        if (auto* news =
+                popups ? dynamic_cast<UpgradeTowerPopup*>(popups->popupUpgradeTower) : nullptr)
+            news->SetupTower(reached, highest, reached,
+                             engine::SaturatingCast<int>(kBaseAmmunition * highest),
+                             engine::SaturatingCast<int>(kBaseAmmunition * reached));
+        if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+            progression->IncreaseQuestProgress("max_level", 1);
         data->data.towerUnlocked = reached;
+    }
     autoMergeInProgress = false;
 }
 

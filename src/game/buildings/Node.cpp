@@ -1,5 +1,6 @@
 #include "game/buildings/Node.h"
 
+#include "engine/core/Numbers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/Object.h"
@@ -11,6 +12,8 @@
 #include "game/data/DataManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
+#include "game/menus/UpgradeTowerPopup.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
 #include "game/wall/WallManager.h"
@@ -116,8 +119,15 @@ void Node::UpgradeNode(engine::Object* other, bool ignoreTowerUnlocked) {
 void Node::ShowTowerUnlocked() {
     DataManager* data = DataManager::Instance.get();
     if (!data || data->data.towerUnlocked >= nodeLevel) return;
+    const int n = nodeLevel;
+    const float perLevel = tower ? tower->baseBullets : kBaseBullets;
+    const PopupManager* popups = PopupManager::Instance.get();
+    if (auto* news = popups ? dynamic_cast<UpgradeTowerPopup*>(popups->popupUpgradeTower) : nullptr)
+        news->SetupTower(n, n - 1, n, engine::SaturatingCast<int>(perLevel * (n - 1)),
+                         engine::SaturatingCast<int>(perLevel * n));
     // One level more per manual merge, however far the merge went past it.
-    data->data.towerUnlocked += 1;
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->IncreaseQuestProgress("max_level", 1);
 }
 
 void Node::CheckDirection() {

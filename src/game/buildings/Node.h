@@ -45,6 +45,7 @@ public:
     int health = 100;
 
     static constexpr float kMergeEffectSeconds = 5;
+    static constexpr float kBaseBullets = 10;  // ammunition per level of a tower without its own
 
     void PrepareForReuse(BuildingSlot* slot, int level);
     void UpgradeLevel(int level, bool playParticle);

@@ -14,6 +14,8 @@
 #include "game/common/ObjectPool.h"
 #include "game/data/DataManager.h"
 #include "game/hud/EnemyUIManager.h"
+#include "game/powerups/GamePowerupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/services/SoundManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
@@ -55,6 +57,15 @@ bool IsDoomed(const Enemy& enemy) {
 
 SoundManager* Sound() {
     return SoundManager::Instance.get();
+}
+
+const GamePowerupManager* Blessings() {
+    return GamePowerupManager::Instance.get();
+}
+
+void CountProgress(std::string_view quest) {
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->IncreaseQuestProgress(quest, 1);
 }
 
 float Uniform(float low, float high) {
@@ -201,7 +212,8 @@ bool Tower::IsActive() const {
 // --- aiming ----------------------------------------------------------------------------------
 
 float Tower::EffectiveRange() const {
-    return range;
+    const GamePowerupManager* powerups = Blessings();
+    return range * (powerups ? powerups->blessingRangeBonus : 1);
 }
 
 bool Tower::IsInRange(const engine::Object& target) const {
@@ -255,7 +267,8 @@ void Tower::FindTargets() {
 
 engine::Routine Tower::Shooting() {
     while (true) {
-        const float period = rof;
+        const GamePowerupManager* powerups = Blessings();
+        const float period = rof * (powerups ? powerups->blessingRofBonus : 1);
         const double cycleStart = engine::Time::time();
         const GameManager* game = GameManager::Instance.get();
         if (game && game->preventAttack) {
@@ -309,7 +322,14 @@ bool Tower::TryShootTarget(Enemy* enemy) {
     bool isHeadshot = false;
     float bodyAccuracy = accuracy;
     const enemyTypes kind = enemy->enemyType;
-    if (kind != enemyTypes::boss && kind != enemyTypes::bloober && kind != enemyTypes::insect) {
+    GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    const bool sureHead = powerups && powerups->activeBlessing && powerups->blessingHeadShots > 0;
+    if (kind == enemyTypes::boss || kind == enemyTypes::bloober || kind == enemyTypes::insect) {
+        // Never in the head; blessing charges wait for another kind.
+    } else if (sureHead) {
+        isHeadshot = true;
+        powerups->RemoveBlessingHeadShot();
+    } else {
         const float roll = Uniform(0, 1);
         if (kind == enemyTypes::crawl) {
             isHeadshot = roll <= headshot * kCrawlHeadshotFactor;
@@ -323,6 +343,7 @@ bool Tower::TryShootTarget(Enemy* enemy) {
     if (isHeadshot) {
         aim = enemy->aimHead;
         shot = enemy->health;
+        CountProgress("headshots");
     } else {
         aim = enemy->aimBody;
         shot = damage * Uniform(std::min(bodyAccuracy, 1.0f), 1);
@@ -335,6 +356,7 @@ bool Tower::TryShootTarget(Enemy* enemy) {
         sound->PlayCannonShotSound();
         if (Uniform(0, 1) < kTrailChance) sound->PlayCannonTrailSound();
     }
+    CountProgress("ammo_used");
     return true;
 }
 

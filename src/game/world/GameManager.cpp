@@ -12,8 +12,14 @@
 #include "game/common/EventManager.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
+#include "game/drones/DronesManager.h"
 #include "game/hud/ButtonTime.h"
 #include "game/hud/EnemyUIManager.h"
+#include "game/menus/Powerups.h"
+#include "game/menus/PowerupsIdle.h"
+#include "game/menus/UIPopupGameOver.h"
+#include "game/powerups/GamePowerupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/wall/WallExtend.h"
@@ -131,11 +137,18 @@ void GameManager::SetupLevel() {
     UpdateWorkerLoad();
     EnemyManager* enemies = EnemyManager::Instance.get();
     if (enemies) enemies->Setup();
+    EnemyUIManager* hud = EnemyUIManager::Instance.get();
+    if (hud && hud->levelEnd) hud->levelEnd->Close();
     if (enemies) enemies->UpdateEnemyText();
-    if (EnemyUIManager* hud = EnemyUIManager::Instance.get()) hud->Setup();
+    if (hud) hud->Setup();
     if (WorkerManager* workers = WorkerManager::Instance.get()) workers->Setup();
+    if (DronesManager* drones = DronesManager::Instance.get()) drones->Setup();
     if (wall) wall->ShowWall();
     EventManager::ExecuteEvent(EventManagerEnum::PROGRESSION_REFRESH);
+    if (const GamePowerupManager* powerups = GamePowerupManager::Instance.get()) {
+        if (powerups->powerups) powerups->powerups->CreateButtons();
+        if (powerups->powerupsIdle) powerups->powerupsIdle->CreateButtons();
+    }
     UpdateMoney();
     if (wall) {
         wall->UpdateWallLevel(false);
@@ -145,6 +158,8 @@ void GameManager::SetupLevel() {
             if (slot) slot->ShowPrice();
     }
     RefreshBulletStats();
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->StartLoops();
     EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
     EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
 }

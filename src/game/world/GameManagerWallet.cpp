@@ -5,6 +5,13 @@
 #include "game/common/Misc.h"
 #include "game/data/DataManager.h"
 #include "game/hud/AmmoRefill.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/Powerups.h"
+#include "game/menus/PowerupsIdle.h"
+#include "game/menus/UpgradeMenu.h"
+#include "game/menus/UpgradeWall.h"
+#include "game/powerups/GamePowerupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
@@ -30,10 +37,21 @@ float CurrentUpgrade(const char* key, float fallback) {
     return UpgradeHelper::GetCurrentValue(*data->gm(), data->data.upgradeData, key, fallback);
 }
 
+void CountProgress(std::string_view quest, float amount) {
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->IncreaseQuestProgress(quest, amount);
+}
+
+template <typename Popup>
+Popup* OpenPopup(UIPopup* popup) {
+    return popup && popup->IsOpen() ? dynamic_cast<Popup*>(popup) : nullptr;
+}
+
 }  // namespace
 
 void GameManager::SpendCoin(float cost) {
     if (DataManager* data = Data()) data->data.money -= cost;
+    CountProgress("coins_spent", cost);
     UpdateMoney();
 }
 
@@ -44,6 +62,7 @@ void GameManager::RefundCoin(float refund) {
 
 void GameManager::SpendGems(float cost) {
     if (DataManager* data = Data()) data->data.gems -= cost;
+    CountProgress("diamonds_spent", cost);
     if (ammoRefill) ammoRefill->CloseIfNoGems();
     UpdateMoney();
 }
@@ -62,14 +81,25 @@ void GameManager::RefreshMoneyUI() {
         if (textMoney) textMoney->SetText(Misc::toMoney(data->data.money));
         if (textGems) textGems->SetText(Misc::toMoney(data->data.gems));
     }
+    if (const PopupManager* popups = PopupManager::Instance.get()) {
+        if (auto* menu = OpenPopup<UpgradeMenu>(popups->popupUpgradeMenu)) menu->UpdateValues();
+        if (auto* wall = OpenPopup<UpgradeWall>(popups->popupUpgradeWall)) wall->UpdateValues();
+    }
+    if (const GamePowerupManager* powerups = GamePowerupManager::Instance.get()) {
+        if (powerups->powerupsIdle && powerups->powerupsIdle->object().activeInHierarchy())
+            powerups->powerupsIdle->UpdateValues();
+        if (powerups->powerups && powerups->powerups->object().activeInHierarchy())
+            powerups->powerups->UpdateValues();
+    }
     RefreshWallUpgradeBadge();
 }
 
 void GameManager::RefreshWallUpgradeBadge() {
     const WallManager* wall = WallManager::Instance.get();
-    // The badge promises a wall upgrade within reach, which only the wall's upgrade popup can
-    // offer; this battle has none.
-    if (wall && wall->wallUpgradeBadge) wall->wallUpgradeBadge->SetActive(false);
+    if (!wall || !wall->wallUpgradeBadge) return;
+    const PopupManager* popups = PopupManager::Instance.get();
+    auto* upgrade = popups ? dynamic_cast<UpgradeWall*>(popups->popupUpgradeWall) : nullptr;
+    wall->wallUpgradeBadge->SetActive(upgrade && upgrade->CanUpgradeWallHP());
 }
 
 void GameManager::RefreshBulletStats() {

@@ -10,6 +10,7 @@
 #include "game/buildings/Node.h"
 #include "game/buildings/Tower.h"
 #include "game/common/ObjectPool.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/data/DataFixture.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/world/FieldLayers.h"
@@ -159,6 +160,7 @@ private:
         game.nodeTower = "TestTower";
         game.wave = &scene.CreateObject("Wave", &managers).AddComponent<engine::Text>();
         managers.AddComponent<game::GameMergeManager>();
+        managers.AddComponent<game::GameProgressionManager>();
         engine::Object& levels = scene.CreateObject("Levels");
         Level(scene, levels, 1, kSlots);
         Level(scene, levels, 2, 3);
