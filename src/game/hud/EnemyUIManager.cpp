@@ -11,10 +11,15 @@
 #include "game/data/DataManager.h"
 #include "game/hud/AmmoRefill.h"
 #include "game/hud/ButtonTime.h"
+#include "game/menus/Powerups.h"
+#include "game/menus/UIBoosterActive.h"
+#include "game/menus/UIPopupGameOver.h"
+#include "game/powerups/GamePowerupManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
 #include "game/wall/WallExtend.h"
 #include "game/wall/WallManager.h"
+#include "game/waves/EnemyFlowManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/ThemeMap.h"
@@ -33,6 +38,19 @@ void SetClose(engine::Animator* animator, bool close) {
 
 engine::Animator* AnimatorOf(engine::Object* object) {
     return object ? object->GetComponent<engine::Animator>() : nullptr;
+}
+
+// The blessing that wins its wave before it begins.
+constexpr const char* kSkipWave = "skip_wave";
+
+engine::Object* IdlePowerups() {
+    const GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    return powerups ? powerups->containerPowerupIdle : nullptr;
+}
+
+engine::Object* BattlePowerups() {
+    const GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    return powerups ? powerups->containerPowerupsBattle : nullptr;
 }
 
 bool TutorialDone(int step) {
@@ -69,6 +87,8 @@ void EnemyUIManager::CacheAnimators() {
     if (!animatorLeftIdle) animatorLeftIdle = AnimatorOf(leftIdle);
     if (!animatorFooter) animatorFooter = AnimatorOf(footer);
     if (!animatorWaveIndicator) animatorWaveIndicator = AnimatorOf(waveIndicator);
+    if (!animatorPowerupIdle) animatorPowerupIdle = AnimatorOf(IdlePowerups());
+    if (!animatorPowerupBattle) animatorPowerupBattle = AnimatorOf(BattlePowerups());
 }
 
 // --- the start-wave button ---------------------------------------------------------------------
@@ -128,6 +148,13 @@ void EnemyUIManager::SetState() {
     } else {
         ShowIdle();
     }
+    HidePowerupBarsBeforeTheirLesson();
+}
+
+void EnemyUIManager::HidePowerupBarsBeforeTheirLesson() {
+    if (TutorialDone(kPowerupTutorialStep)) return;
+    if (engine::Object* idle = IdlePowerups()) idle->SetActive(false);
+    if (engine::Object* battle = BattlePowerups()) battle->SetActive(false);
 }
 
 void EnemyUIManager::ShowIdle() {
@@ -142,8 +169,13 @@ void EnemyUIManager::ShowIdle() {
         game->leftMenu->SetActive(true);
         SetClose(game->animatorLeftMenu, false);
     }
+    if (TutorialDone(kPowerupTutorialStep)) {
+        if (engine::Object* idle = IdlePowerups()) idle->SetActive(true);
+        SetClose(animatorPowerupBattle, true);
+    }
     if (game && game->ammoRefill) game->ammoRefill->Close();
     SetUpWallExtension();
+    // The social buttons, the ad offers and the prolonger gift are not in the battle yet.
     ReportLeaderboards();
 }
 
@@ -156,6 +188,7 @@ void EnemyUIManager::HidePreBattle() {
     SetClose(animatorLeftIdle, true);
     if (game && game->leftMenu && game->leftMenu->activeSelf())
         SetClose(game->animatorLeftMenu, true);
+    if (TutorialDone(kPowerupTutorialStep)) SetClose(animatorPowerupIdle, true);
     SetUpWallExtension();
     HideDeathObjects();
 }
@@ -163,8 +196,20 @@ void EnemyUIManager::HidePreBattle() {
 void EnemyUIManager::ShowBattle() {
     EnemyManager* waves = EnemyManager::Instance.get();
     if (waves) waves->blessingOption = false;
+    GamePowerupManager* powerups = GamePowerupManager::Instance.get();
+    const bool blessed = powerups && powerups->activeBlessing;
+    if (blessed && powerups->activeBlessing->id == kSkipWave) {
+        if (waves) waves->CancelPendingSpawns();
+        if (EnemyFlowManager* flow = EnemyFlowManager::Instance.get())
+            flow->StartFinishedWave(true);
+        return;
+    }
     if (waveIndicator) waveIndicator->SetActive(true);
-    if (footer && TutorialDone(kPowerupTutorialStep)) footer->SetActive(true);
+    if (powerups && powerups->powerups) powerups->powerups->ResetActive();
+    if (TutorialDone(kPowerupTutorialStep)) {
+        if (footer) footer->SetActive(true);
+        if (engine::Object* battle = BattlePowerups()) battle->SetActive(true);
+    }
     if (GameManager* game = GameManager::Instance.get()) game->preventAttack = false;
     const DataManager* data = DataManager::Instance.get();
     if (data && data->gm() && buttonTime) {
@@ -174,6 +219,7 @@ void EnemyUIManager::ShowBattle() {
             buttonTime->Show();
     }
     if (waveStart) waveStart->SetActive(true);
+    if (blessed && powerups->boosterActive) powerups->boosterActive->Setup();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->CallZombies();
 }
 
@@ -197,6 +243,7 @@ void EnemyUIManager::ReportLeaderboards() {
 
 void EnemyUIManager::OnBaseDestroyed() {
     if (buttonTime) buttonTime->ResetTime();
+    if (levelEnd) levelEnd->Setup();
 }
 
 void EnemyUIManager::OnEnemyKilled(int /*amount*/) {

@@ -82,6 +82,7 @@ private:
     void CacheAnimators();
     void ApplySpawnButtonState(bool visible, bool immediate);
     void ShowIdle();
+    void HidePowerupBarsBeforeTheirLesson();
     void SetUpWallExtension();
     void ReportLeaderboards();
     void ShowKills();
@@ -92,6 +93,8 @@ private:
     engine::Animator* animatorLeftIdle = nullptr;
     engine::Animator* animatorFooter = nullptr;
     engine::Animator* animatorWaveIndicator = nullptr;
+    engine::Animator* animatorPowerupIdle = nullptr;
+    engine::Animator* animatorPowerupBattle = nullptr;
     engine::RoutineHandle groanRoutine;
 };
 

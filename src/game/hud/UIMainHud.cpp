@@ -3,6 +3,7 @@
 #include "game/buildings/GameMergeManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
+#include "game/menus/UpgradeMenu.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,12 @@ void UIMainHud::AutoMergeTowers() {
 
 void UIMainHud::OpenMap() {
     ShowPopup(&PopupManager::popupMap);
+}
+
+void UIMainHud::OpenUpgrade(const std::string& category) {
+    PopupManager* popups = PopupManager::Instance.get();
+    if (auto* menu = popups ? dynamic_cast<UpgradeMenu*>(popups->popupUpgradeMenu) : nullptr)
+        menu->OpenCategory(category);
 }
 
 void UITopBar::OpenShop() {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace game {
 
 /// What the buttons of the side menu do: each opens its menu or starts its action.
@@ -13,6 +15,8 @@ public:
     void OpenQuests();
     void AutoMergeTowers();
     void OpenMap();
+    /// One of the upgrade menu's tabs: "armory", "tower" or "drones".
+    void OpenUpgrade(const std::string& category);
 };
 
 /// What the buttons of the top bar do.

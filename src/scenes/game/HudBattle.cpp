@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "game/hud/AmmoRefill.h"
@@ -74,10 +75,16 @@ engine::Object& Banner(const Context& context, const std::string& name, const st
 
 void BuildBanners(const Context& context, game::EnemyUIManager& ui) {
     engine::Object& start = Banner(context, "WaveStart", "", 58);
-    // The banner names the wave that begins.
+    // "Wave" and the number of the wave that begins.
+    auto* caption = start.FindChild("Text")->GetComponent<engine::RectTransform>();
+    caption->anchorMax = {0.58f, 1};
+    start.FindChild("Text")->GetComponent<engine::Text>()->SetText("Wave");
+    engine::Object& number =
+        kit::Box(start, "Number", {0.58f, 0.5f}, {150, 80}, {0, 0.5f}, {4, -4});
     auto& setter = start.AddComponent<game::WaveSetter>();
-    setter.waveText = start.FindChild("Text")->GetComponent<engine::Text>();
+    setter.waveText = &kit::Label(number, "", 64, engine::TextAlign::Left);
     setter.nextWave = true;
+    start.FindChild("Text")->GetComponent<engine::Text>()->style.align = engine::TextAlign::Right;
     ui.waveStart = &start;
     ui.waveClear = &Banner(context, "WaveClear", "Wave cleared!", 50);
 }

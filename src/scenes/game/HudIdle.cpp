@@ -109,17 +109,20 @@ void BuildUpgradeBar(const Context& context) {
         const char* icon;
         const char* caption;
         void (game::UIMainHud::*open)();
+        const char* category;  // of the upgrade menu
     };
     const std::array entries{
-        Entry{"ButtonUpgradeWorkers", kit::Tone::Blue, "icons/hud_armory", "Armory", nullptr},
-        Entry{"ButtonUpgradeTowers", kit::Tone::Blue, "icons/hud_towers", "Towers", nullptr},
-        Entry{"ButtonUpgradeDrones", kit::Tone::Blue, "icons/drones", "Drones", nullptr},
+        Entry{"ButtonUpgradeWorkers", kit::Tone::Blue, "icons/hud_armory", "Armory", nullptr,
+              "armory"},
+        Entry{"ButtonUpgradeTowers", kit::Tone::Blue, "icons/hud_towers", "Towers", nullptr,
+              "tower"},
+        Entry{"ButtonUpgradeDrones", kit::Tone::Blue, "icons/drones", "Drones", nullptr, "drones"},
         Entry{"ButtonUpgradeWall", kit::Tone::Blue, "icons/wall_hp", "Wall",
-              &game::UIMainHud::OpenWallUpgrade},
+              &game::UIMainHud::OpenWallUpgrade, nullptr},
         Entry{"ButtonTowerLevel", kit::Tone::Blue, "icons/tower_start_level", "Level",
-              &game::UIMainHud::OpenTowerLevelup},
+              &game::UIMainHud::OpenTowerLevelup, nullptr},
         Entry{"ButtonAutoMerge", kit::Tone::Gold, "icons/hud_auto_merge", "Merge",
-              &game::UIMainHud::AutoMergeTowers},
+              &game::UIMainHud::AutoMergeTowers, nullptr},
     };
     const float step = (700 - 2 * 12 - kBarButton.x) / static_cast<float>(entries.size() - 1);
     float x = 12;
@@ -128,6 +131,9 @@ void BuildUpgradeBar(const Context& context) {
                                                  kBarButton, entry.caption, {0, 0.5f}, {x, -2});
         kit::Box(button.object(), "Target", {0.5f, 0}, {10, 10});
         if (entry.open) button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });
+        if (entry.category)
+            button.onClick.push_back(
+                [hud, category = std::string(entry.category)] { hud->OpenUpgrade(category); });
         x += step;
     }
     if (auto* game = FindInScene<game::GameManager>(context.scene)) {

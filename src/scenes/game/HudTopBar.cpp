@@ -21,13 +21,13 @@ void BuildTopBar(const Context& context) {
     auto* topBar = context.canvas.GetComponent<game::UITopBar>();
 
     const kit::Capsule coins = kit::MakeCapsule(bar, "Coins", "icons/coins", {0, 0},
-                                                {200, kCapsuleHeight}, {0, 0.5f}, {34, kTop});
+                                                {190, kCapsuleHeight}, {0, 0.5f}, {30, kTop});
     const kit::Capsule gems = kit::MakeCapsule(bar, "Gems", "icons/gems", {0, 0},
-                                               {160, kCapsuleHeight}, {0, 0.5f}, {262, kTop});
+                                               {156, kCapsuleHeight}, {0, 0.5f}, {244, kTop});
     // The gem counter is the way into the shop.
     gems.root.AddComponent<engine::Button>().onClick.push_back([topBar] { topBar->OpenShop(); });
     const kit::Capsule ammo = kit::MakeCapsule(bar, "Ammo", "icons/ammo", {0, 0},
-                                               {180, kCapsuleHeight}, {0, 0.5f}, {450, kTop});
+                                               {180, kCapsuleHeight}, {0, 0.5f}, {426, kTop});
     if (game) {
         game->textMoney = &coins.text;
         game->textGems = &gems.text;

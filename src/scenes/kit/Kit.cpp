@@ -58,7 +58,7 @@ engine::Text& Label(engine::Object& object, const std::string& text, float size,
     label.SetText(text);
     label.SetFont(kFont);
     label.style.size = size;
-    label.style.color = colour;
+    label.color = colour;
     label.style.outline = outline;
     label.style.outlineColor = kInk;
     label.style.align = align;
