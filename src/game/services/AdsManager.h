@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "game/services/AdType.h"
+#include "platform/Call.h"
 
 #include <string>
 
@@ -17,11 +18,13 @@ namespace game {
 /// The one gateway to the rewarded-video ad network. It keeps an ad of the game's single ad unit
 /// loaded, shows it when an offer asks, and pays the reward to the receiver of the kind of the
 /// last ad shown once the network reports that the player watched it. It also reports each ad's
-/// revenue and prompts the on-field ad offers whenever a fresh ad has loaded. It lives for the
-/// whole run.
+/// revenue. It lives for the whole run.
 class AdsManager final : public engine::Component {
 public:
     static inline engine::Handle<AdsManager> Instance;
+
+    static constexpr float kFirstPoll = 0.1f;     // game seconds before the first look for an ad
+    static constexpr float kPollInterval = 3.0f;  // game seconds between loads while none is ready
 
     AdType _adType = AdType::Basic;  // the kind of the last ad actually shown
 
@@ -29,8 +32,6 @@ public:
     bool IsAvailable() const;
     /// Shows the ready ad for an offer of the given kind; without a ready ad nothing happens.
     void ShowAd(AdType adType);
-    /// Asks the on-field ad offers to show one offer.
-    void ShowTeaser();
     /// Pays the reward of the last shown ad to its kind's receiver.
     void GiveReward();
 
@@ -51,9 +52,12 @@ protected:
     void Start() override;
 
 private:
+    void SubscribeCallbacks();
     void HandleAd(AdState state);
     void LoadAd();
     engine::Routine CheckForAds();
+
+    platform::Call initialiseCall;
 };
 
 }  // namespace game
