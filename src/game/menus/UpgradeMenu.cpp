@@ -7,6 +7,7 @@
 #include "game/drones/Crafter.h"
 #include "game/drones/DronesManager.h"
 #include "game/menus/PopupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/save/UpgradeData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
@@ -63,6 +64,11 @@ void SetShown(engine::Object* target, bool shown) {
     if (target) target->SetActive(shown);
 }
 
+void CountQuest(const char* questId) {
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->IncreaseQuestProgress(questId, 1);
+}
+
 // Puts a bought level to work in the running battle.
 void ApplyUpgrade(const std::string& key, const Upgrade& upgrade) {
     WorkerManager* workers = WorkerManager::Instance.get();
@@ -70,12 +76,16 @@ void ApplyUpgrade(const std::string& key, const Upgrade& upgrade) {
     DronesManager* drones = DronesManager::Instance.get();
     if (key == "workers") {
         if (workers) workers->SpawnWorker(1, false);
+        CountQuest("workers_upgrades");
     } else if (key == "speed") {
         if (workers) workers->UpdateStats();
+        CountQuest("workers_upgrades");
     } else if (key == "carry") {
         if (game) game->UpdateWorkerLoad();
+        CountQuest("workers_upgrades");
     } else if (upgrade.upgradeCategory == "tower") {
         if (game) game->UpgradeTowers(false);
+        CountQuest("towers_upgrades");
     } else if (key == "drones") {
         if (drones) drones->SpawnDrone(1);
     } else if (key == "drones_ammo" || key == "drones_damage") {

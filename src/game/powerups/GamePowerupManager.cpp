@@ -11,6 +11,7 @@
 #include "game/config/Powerup.h"
 #include "game/data/DataManager.h"
 #include "game/menus/UIBoosterActive.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
@@ -74,6 +75,8 @@ const std::vector<Enemy*>& GamePowerupManager::CollectActiveEnemies() {
 }
 
 void GamePowerupManager::ActivatePowerup(const std::string& id, Powerup& powerup) {
+    if (GameProgressionManager* progression = GameProgressionManager::Instance.get())
+        progression->IncreaseQuestProgress("powerup_used", 1);
     powerup.isActive = true;
     InformForPowerup(id, powerup);
 }
