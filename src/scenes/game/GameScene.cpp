@@ -12,6 +12,7 @@
 #include "game/buildings/BuildingSlot.h"
 #include "game/buildings/GameMergeManager.h"
 #include "game/common/ObjectPool.h"
+#include "game/wall/WallExtend.h"
 #include "game/world/FieldLayers.h"
 #include "game/world/GameManager.h"
 #include "game/world/MapLevel.h"
@@ -180,6 +181,7 @@ void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const c
     engine::Object* wall = root.FindChild("Wall");
     described.wallBase = wall && wall->FindChild("Base") ? wall->FindChild("Base") : wall;
     described.background = root.FindChild("Background");
+    described.wallExtend = root.GetComponent<game::WallExtend>();  // the wall gives it the root
     root.SetActive(false);  // the map manager shows the current level
 }
 

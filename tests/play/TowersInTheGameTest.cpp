@@ -1,0 +1,121 @@
+#include "Driver.h"
+#include "engine/core/Log.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/Object.h"
+#include "game/buildings/BuildingSlot.h"
+#include "game/buildings/Node.h"
+#include "game/buildings/Tower.h"
+#include "game/data/DataManager.h"
+#include "game/wall/WallManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/world/GameManager.h"
+#include "game/world/MapManager.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+/// The whole game in its real scene, played through the pointer as a player would.
+class TowersInTheGame : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Log::ResetErrorCount(); }
+    void TearDown() override {
+        driver.reset();
+        EXPECT_EQ(engine::Log::ErrorCount(), 0);
+    }
+
+    void Start() {
+        driver.reset();
+        app::Options options;
+        options.dataDir = dir.Path().string();
+        options.seed = 5;
+        driver = std::make_unique<playtest::Driver>(options);
+        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
+        ASSERT_TRUE(Loaded());
+        driver->Advance(0.5);
+    }
+    static bool Loaded() {
+        const game::GameManager* game = game::GameManager::Instance.get();
+        return game && game->gameLoaded;
+    }
+    static game::GameManager& Game() { return *game::GameManager::Instance.get(); }
+    static glm::vec2 OnScreen(const engine::Object& object) {
+        return engine::Camera::main()->WorldToScreenPoint(object.position());
+    }
+    static game::Node* TowerOn(const game::BuildingSlot& slot) {
+        for (engine::Object* child : Game().buildingContainer->children())
+            if (auto* node = child->GetComponent<game::Node>();
+                node && child->activeSelf() && node->buildingSlot == &slot)
+                return node;
+        return nullptr;
+    }
+    game::BuildingSlot& Slot(int i) {
+        return *Game().buildingSlots.at(static_cast<std::size_t>(i));
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<playtest::Driver> driver;
+};
+
+TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
+    Start();
+    game::DataManager::Instance->data.money = 1000;
+    driver->Tap(OnScreen(Slot(1).object()));
+    driver->Tap(OnScreen(Slot(2).object()));
+    driver->Advance(1);
+    game::Node* dragged = TowerOn(Slot(1));
+    game::Node* kept = TowerOn(Slot(2));
+    ASSERT_NE(dragged, nullptr);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_FALSE(Slot(1).object().activeSelf());
+
+    driver->Drag(OnScreen(dragged->object()), OnScreen(kept->object()));
+    driver->Advance(0.5);
+    EXPECT_EQ(kept->nodeLevel, 2);
+    EXPECT_FALSE(dragged->object().activeSelf());
+    EXPECT_TRUE(Slot(1).object().activeSelf());  // free again
+    const float coins = game::DataManager::Instance->data.money;
+
+    Start();  // the player quits and comes back
+    EXPECT_EQ(TowerOn(Slot(1)), nullptr);
+    game::Node* restored = TowerOn(Slot(2));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->nodeLevel, 2);
+    EXPECT_TRUE(restored->tower->IsActive());
+    EXPECT_EQ(game::DataManager::Instance->data.money, coins);
+}
+
+TEST_F(TowersInTheGame, TheSecondLevelsOuterSlotsAreSuppliedAcrossItsLinks) {
+    Start();
+    game::DataManager::Instance->data.unlockedMapLevel = 2;
+    game::MapManager::Instance->SelectLevel(2);
+    driver->Advance(0.5);
+    const game::MapLevelRuntimeData* level = game::MapManager::Instance->CurrentLevelData();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->level, 2);
+    EXPECT_EQ(level->workerLinks.size(), 2u);
+    ASSERT_EQ(Game().buildingSlots.size(), 12u);
+    // The wall stands from the fourth wave on and closes the yard: only the links lead out.
+    game::EnemyManager::Instance->wave = 4;
+    game::WallManager::Instance->ShowWall();
+    game::WallManager::Instance->FindActiveWallColliders();
+    ASSERT_TRUE(game::WallManager::Instance->HasActiveWallColliders());
+
+    // The outer slots stand beyond the wall's oval, to either side.
+    game::BuildingSlot* outer = nullptr;
+    for (game::BuildingSlot* slot : Game().buildingSlots)
+        if (slot->object().position().x > 8) outer = slot;
+    ASSERT_NE(outer, nullptr);
+    game::DataManager::Instance->data.money = 1000;
+    outer->BuyTower();
+    driver->Advance(1);
+    game::Node* tower = TowerOn(*outer);
+    ASSERT_NE(tower, nullptr);
+    for (int i = 0; i < 600 && tower->tower->bullets <= 0; ++i) driver->Advance(0.1);
+    EXPECT_GT(tower->tower->bullets, 0);
+}
+
+}  // namespace
