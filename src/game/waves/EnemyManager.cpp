@@ -81,7 +81,9 @@ void EnemyManager::UpdateEnemy(int count) {
 }
 
 void EnemyManager::CheckWaveEnd() {
-    if (!waveActive || spawning || enemyCount > 0) return;
+    // A won wave stays active while its victory menu is open; the spawner's idle passes must not
+    // win it again.
+    if (!waveActive || spawning || enemyCount > 0 || waveWon) return;
     // A wall that fell (the last bomber took it down, or a drone got the last
     // zombie behind the game-over screen) leaves the wave undecided until the
     // player retries or continues.

@@ -4,7 +4,6 @@
 #include "engine/scene/Object.h"
 #include "game/common/ObjectPool.h"
 #include "game/wall/WallManager.h"
-#include "game/waves/EnemyManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -30,10 +29,7 @@ void EnemyBullet::Update() {
     self->SetPosition(step >= distance ? targetPosition : position + toTarget / distance * step);
     if (glm::length(targetPosition - self->position()) >= kArrivalDistance) return;
 
-    // A shot still in the air when the wave was won lands harmlessly.
-    const EnemyManager* manager = EnemyManager::Instance.get();
-    const bool waveWon = manager && manager->waveWon;
-    if (WallManager* wall = WallManager::Instance.get(); wall && !waveWon) wall->DamageWall(damage);
+    if (WallManager* wall = WallManager::Instance.get()) wall->DamageWall(damage);
     if (ObjectPoolManager* pool = ObjectPoolManager::Instance.get())
         if (engine::Object* splash = pool->GetPooledObject(kExplosionPoolName)) {
             splash->SetPosition(self->position());

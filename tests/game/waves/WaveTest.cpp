@@ -60,6 +60,19 @@ TEST_P(WaveTest, AWaveCannotBeWonWhileTheWallIsDown) {
     EXPECT_EQ(Enemies().wave, 1);
 }
 
+TEST_P(WaveTest, AWaveIsWonOnceWhileItsVictoryMenuIsOpen) {
+    Enemies().StartWave();
+    KillAlive(60);
+    Run(5.2f);
+    KillAlive(200);
+    Run(4);
+    ASSERT_EQ(Enemies().wave, 1);
+    Enemies().waveActive = true;  // as while the victory menu waits for the claim
+    Run(12);
+    EXPECT_EQ(Enemies().wave, 1);
+    EXPECT_FALSE(Flow().finishWaveRunning);
+}
+
 TEST_P(WaveTest, ARetryRemovesTheZombiesWithoutWinning) {
     Enemies().StartWave();
     Game().gameOver = true;
