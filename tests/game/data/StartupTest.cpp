@@ -46,6 +46,8 @@ struct SettingsCase {
     Cache cache;
     Used used;
     bool jsonFailed;
+
+    friend void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SettingsReply : public DataTest, public ::testing::WithParamInterface<SettingsCase> {};
