@@ -77,10 +77,13 @@ void BuildSections(engine::Scene& scene, engine::Object& base, const LevelLayout
         engine::Object& section = scene.CreateObject(fmt::format("Section_{}", i + 1), &colliders);
         section.layer = game::kObstacleLayer;
         section.SetLocalPosition({(at + next) / 2.0f, 0});
-        section.SetLocalRotation(std::atan2(next.y - at.y, next.x - at.x) * 180 /
-                                 std::numbers::pi_v<float>);
-        section.AddComponent<engine::Collider2D>().SetBox(
-            {glm::length(next - at) + kSectionOverlap, kSectionThickness});
+        // The section's own outline, so that its object needs no turn.
+        const glm::vec2 along = glm::normalize(next - at);
+        const glm::vec2 half = along * (glm::length(next - at) + kSectionOverlap) / 2.0f;
+        const glm::vec2 side = glm::vec2{-along.y, along.x} * (kSectionThickness / 2);
+        const std::array<glm::vec2, 4> corners{-half - side, half - side, half + side,
+                                               -half + side};
+        section.AddComponent<engine::Collider2D>().SetPolygon(corners);
     }
 }
 
