@@ -32,7 +32,8 @@ void Animator::SetController(std::shared_ptr<const Controller> controller) {
     bound = false;
     parameters.clear();
     if (rig)
-        for (const auto& [name, kind] : rig->parameters) parameters.push_back({name, kind, 0});
+        for (const std::string& name : rig->parameterOrder)
+            parameters.push_back({name, rig->parameters.at(name), 0});
     Bind();
     Rebind();
 }
@@ -117,17 +118,10 @@ float Animator::normalizedTime() const {
 
 // --- binding and pose -------------------------------------------------------------------------
 
-Animator::Part* Animator::PartNamed(const std::string& name) {
-    for (auto& [partName, part] : parts)
-        if (partName == name) return &part;
-    return nullptr;
-}
-
 void Animator::Bind() {
     parts.clear();
     if (!rig) return;
-    auto bindPart = [this](const std::string& name) {
-        if (PartNamed(name)) return;
+    for (const std::string& name : rig->trackParts) {
         Object* target = &object();
         if (!name.empty()) {
             // The part is the nearest descendant of that name.
@@ -144,6 +138,7 @@ void Animator::Bind() {
         }
         Part part;
         part.object = target;
+        part.root = name.empty();
         if (target) {
             part.drawing = target->GetComponent<Animatable>();
             part.x = target->localPosition().x;
@@ -153,21 +148,19 @@ void Animator::Bind() {
             part.scaleY = target->localScale().y;
             part.active = target->activeSelf();
         }
-        parts.emplace_back(name, part);
-    };
-    for (const auto& [clipName, c] : rig->clips)
-        for (const Track& track : c.tracks) bindPart(track.part);
+        parts.push_back(part);
+    }
     bound = true;
 }
 
 void Animator::RestPose() {
-    for (auto& [name, part] : parts) {
+    for (Part& part : parts) {
         if (!part.object) continue;
         const float z = part.object->localPosition().z;
         part.object->SetLocalPosition({part.x, part.y, z});
         part.object->SetLocalRotation(part.rotation);
         part.object->SetLocalScale({part.scaleX, part.scaleY});
-        if (!name.empty()) part.object->SetActive(part.active);
+        if (!part.root) part.object->SetActive(part.active);
         if (part.drawing) part.drawing->SetAnimatedAlpha(1);
     }
 }
@@ -175,8 +168,9 @@ void Animator::RestPose() {
 void Animator::ApplyPose() {
     if (!clip) return;
     for (const Track& track : clip->tracks) {
-        Part* part = PartNamed(track.part);
-        if (!part || !part->object) continue;
+        if (track.partIndex < 0 || track.partIndex >= static_cast<int>(parts.size())) continue;
+        Part* part = &parts[track.partIndex];
+        if (!part->object) continue;
         Object& target = *part->object;
         const glm::vec3 p = target.localPosition();
         switch (track.property) {
@@ -199,7 +193,7 @@ void Animator::ApplyPose() {
                 if (part->drawing) part->drawing->SetAnimatedAlpha(track.Sample(time));
                 break;
             case TrackProperty::Active:
-                if (!track.part.empty()) target.SetActive(track.HeldKey(time).value != 0);
+                if (!part->root) target.SetActive(track.HeldKey(time).value != 0);
                 break;
             case TrackProperty::Sprite:
                 if (part->drawing) part->drawing->SetAnimatedSprite(track.HeldKey(time).sprite);
@@ -237,7 +231,10 @@ void Animator::Enter(const AnimatorState* next, float at) {
 }
 
 bool Animator::Holds(const Condition& condition) const {
-    const Parameter* p = FindParameter(condition.parameter);
+    const Parameter* p = condition.parameterIndex >= 0 &&
+                                 condition.parameterIndex < static_cast<int>(parameters.size())
+                             ? &parameters[condition.parameterIndex]
+                             : nullptr;
     const float value = p ? p->value : 0;
     switch (condition.test) {
         case Condition::Test::Set:
@@ -262,8 +259,9 @@ bool Animator::TakeTransition() {
                          [this](const Condition& c) { return Holds(c); }))
             continue;
         for (const Condition& c : transition.conditions)
-            if (Parameter* p = FindParameter(c.parameter); p && p->kind == ParameterKind::Trigger)
-                p->value = 0;
+            if (c.parameterIndex >= 0 && c.parameterIndex < static_cast<int>(parameters.size()) &&
+                parameters[c.parameterIndex].kind == ParameterKind::Trigger)
+                parameters[c.parameterIndex].value = 0;
         Enter(rig->FindState(transition.to), 0);
         return true;
     }

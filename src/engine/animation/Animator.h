@@ -65,6 +65,7 @@ private:
         Animatable* drawing = nullptr;
         float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
         bool active = true;
+        bool root = false;  // the animator's own object
     };
 
     Parameter* FindParameter(const std::string& name);
@@ -76,11 +77,10 @@ private:
     void FireEvents(float from, float to);
     void ApplyPose();
     void RestPose();
-    Part* PartNamed(const std::string& name);
 
     std::shared_ptr<const Controller> rig;
     std::vector<Parameter> parameters;
-    std::vector<std::pair<std::string, Part>> parts;
+    std::vector<Part> parts;  // by Controller::trackParts
     const AnimatorState* state = nullptr;
     const Clip* clip = nullptr;
     float time = 0;

@@ -20,6 +20,7 @@ struct Track {
     TrackProperty property = TrackProperty::X;
     bool step = false;  // hold each key until the next instead of blending
     std::vector<Keyframe> keys;
+    int partIndex = -1;  // into Controller::trackParts, set when the controller is indexed
 
     float Sample(float time) const;
     const Keyframe& HeldKey(float time) const;

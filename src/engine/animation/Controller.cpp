@@ -157,6 +157,7 @@ Controller Controller::Parse(const std::string& name, const std::string& text) {
             rig.transitions.push_back(std::move(transition));
         }
         rig.defaultState = json.value("default", rig.states.empty() ? "" : rig.states[0].name);
+        rig.Index();
     } catch (const Json::exception& error) {
         throw std::runtime_error(error.what());
     } catch (const std::invalid_argument&) {
@@ -183,7 +184,32 @@ std::shared_ptr<const Controller> Controller::Load(const std::string& name) {
     return loaded;
 }
 
+void Controller::Index() {
+    trackParts.clear();
+    parameterOrder.clear();
+    for (const auto& [parameter, kind] : parameters) parameterOrder.push_back(parameter);
+    for (auto& [clipName, clip] : clips)
+        for (Track& track : clip.tracks) {
+            auto found = std::find(trackParts.begin(), trackParts.end(), track.part);
+            if (found == trackParts.end()) found = trackParts.insert(trackParts.end(), track.part);
+            track.partIndex = static_cast<int>(found - trackParts.begin());
+        }
+    for (Transition& transition : transitions)
+        for (Condition& condition : transition.conditions) {
+            const auto found =
+                std::find(parameterOrder.begin(), parameterOrder.end(), condition.parameter);
+            condition.parameterIndex = found == parameterOrder.end()
+                                           ? -1
+                                           : static_cast<int>(found - parameterOrder.begin());
+        }
+}
+
 void Controller::Register(const std::string& name, std::shared_ptr<const Controller> controller) {
+    if (controller) {
+        auto indexed = std::make_shared<Controller>(*controller);
+        indexed->Index();
+        controller = std::move(indexed);
+    }
     Cache()[name] = std::move(controller);
 }
 

@@ -19,6 +19,7 @@ struct Condition {
     std::string parameter;
     Test test = Test::Set;
     float value = 0;
+    int parameterIndex = -1;  // into Controller::parameterOrder, set when indexed
 };
 
 struct Transition {
@@ -57,6 +58,13 @@ struct Controller {
     std::vector<AnimatorState> states;
     std::vector<Transition> transitions;
     std::string defaultState;
+    // Names resolved once, so that playing a clip compares no strings: every part a track
+    // drives, and the parameters in a fixed order.
+    std::vector<std::string> trackParts;
+    std::vector<std::string> parameterOrder;
+
+    /// Resolves the names of tracks and conditions to indices; done by Parse and Register.
+    void Index();
 
     const AnimatorState* FindState(const std::string& state) const;
     const Clip* FindClip(const std::string& clip) const;

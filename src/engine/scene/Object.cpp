@@ -144,16 +144,19 @@ void Object::MarkDirty() {
 }
 
 void Object::SetLocalPosition(glm::vec3 position) {
+    if (position == localPos) return;
     localPos = position;
     MarkDirty();
 }
 
 void Object::SetLocalRotation(float degrees) {
+    if (degrees == localAngle) return;
     localAngle = degrees;
     MarkDirty();
 }
 
 void Object::SetLocalScale(glm::vec2 scale) {
+    if (scale == localScl) return;
     localScl = scale;
     MarkDirty();
 }
