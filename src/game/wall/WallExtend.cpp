@@ -3,6 +3,9 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "game/data/DataManager.h"
+#include "game/menus/ExpandBarricade.h"
+#include "game/menus/ExpandTowers.h"
+#include "game/menus/PopupManager.h"
 #include "game/services/SoundManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
@@ -131,6 +134,19 @@ engine::Routine WallExtend::RevealAdditions() {
         }
     }
     additionReveal.Reset();
+}
+
+void WallExtend::OpenBuyMenu(int wallExt) {
+    const PopupManager* popups = PopupManager::Instance.get();
+    if (auto* offer = popups ? dynamic_cast<ExpandTowers*>(popups->popupExpandTowers) : nullptr)
+        offer->Setup(wallExt);
+}
+
+void WallExtend::OpenBarricadeBuyMenu(int barricadeExt) {
+    const PopupManager* popups = PopupManager::Instance.get();
+    if (auto* offer =
+            popups ? dynamic_cast<ExpandBarricade*>(popups->popupExpandBarricade) : nullptr)
+        offer->Setup(barricadeExt);
 }
 
 }  // namespace game

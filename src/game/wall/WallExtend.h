@@ -49,6 +49,9 @@ public:
     void AddRandomWallAddition();
     void SetupWallAdditions();
     void SetupWallAdditionsRoutine();
+    /// The section buttons' offers: buying a section, or a barricade.
+    void OpenBuyMenu(int wallExt);
+    void OpenBarricadeBuyMenu(int barricadeExt);
 
 private:
     engine::Routine RefreshCollidersLater();

@@ -13,6 +13,7 @@
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/config/Upgrade.h"
 #include "game/data/DataManager.h"
+#include "game/powerups/GamePowerupManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/wall/WallExtend.h"
 #include "game/waves/EnemyManager.h"
@@ -196,6 +197,9 @@ void WallManager::DamageWall(float amount) {
     if (wallHealth > 0 || !game || game->gameOver) return;
     game->gameOver = true;
     game->preventAttack = true;
+    if (const GamePowerupManager* powerups = GamePowerupManager::Instance.get())
+        if (FireRain* rain = powerups->fireRainEffect; rain && rain->object().activeInHierarchy())
+            rain->Close();
     EventManager::ExecuteEvent(EventManagerEnum::BASE_DESTROYED);
     if (data) data->SendStats("&type=failed&done=1");
 }

@@ -10,6 +10,7 @@
 #include "game/buildings/Tower.h"
 #include "game/common/AnimationHash.h"
 #include "game/data/DataManager.h"
+#include "game/powerups/GamePowerupManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/wall/WallManager.h"
 #include "game/workers/WorkerManager.h"
@@ -135,6 +136,9 @@ void Worker::UpdateSpeed() {
     float value = UpgradeHelper::GetCurrentValue(*gameData, data->data.upgradeData, "speed", 0);
     if (value <= 0) return;
     value *= static_cast<float>(boostSpeed);
+    if (workerType == WorkerType::Epic)
+        if (const GamePowerupManager* powerups = GamePowerupManager::Instance.get())
+            value *= powerups->blessingEpicWorkerModifierSpeed;
     speed = value;
     if (agent) agent->agent().speed = value;
     if (animator) animator->speed = static_cast<float>(boostSpeed);
@@ -248,7 +252,11 @@ void Worker::TryFindWork() {
 
 float Worker::CarryAmount() const {
     const GameManager* game = Game();
-    return game ? game->maxLoad : 0;
+    float amount = game ? game->maxLoad : 0;
+    if (workerType == WorkerType::Epic)
+        if (const GamePowerupManager* powerups = GamePowerupManager::Instance.get())
+            amount *= powerups->blessingEpicWorkerModifierCarry;
+    return amount;
 }
 
 void Worker::PrepareTowerJob(Tower& tower) {

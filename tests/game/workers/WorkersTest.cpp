@@ -1,3 +1,4 @@
+#include "game/powerups/GamePowerupManager.h"
 #include "game/wall/BaseFixture.h"
 
 #include <algorithm>
@@ -210,6 +211,38 @@ TEST_F(WorkersTest, EndingTheEpicBlessingRemovesOnlyEpicWorkers) {
     Workers().RemoveEpicWorkers();
     EXPECT_EQ(Workers().workers, (std::vector<game::Worker*>{first, second}));
     EXPECT_EQ(Active().size(), 2u);
+}
+
+TEST_F(WorkersTest, EpicWorkersCarryAndWalkByTheBlessing) {
+    const auto base = extraScene;
+    extraScene = [base](engine::Scene& scene, engine::Object& managers) {
+        base(scene, managers);
+        managers.AddComponent<game::GamePowerupManager>();
+    };
+    StartWith(0);
+    RaiseWall();
+    Wall().UpdateWallLevel(false);
+    game::GamePowerupManager& powerups = *game::GamePowerupManager::Instance.get();
+    powerups.blessingEpicWorkerModifierCarry = 3;
+    powerups.blessingEpicWorkerModifierSpeed = 2;
+    Workers().SpawnWorker(1, true);
+    Workers().SpawnWorker(1, false);
+    game::Worker& epic = *Workers().workers[0];
+    game::Worker& normal = *Workers().workers[1];
+    EXPECT_FLOAT_EQ(epic.speed, 2 * normal.speed);
+    Run(3);
+    const float full = Wall().maxWallHealth;
+    Wall().DamageWall(100);
+    bool sawLoad = false;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Step();
+        if (epic.loaded) {
+            EXPECT_FLOAT_EQ(epic.load, 3 * Game().maxLoad);
+            sawLoad = true;
+        }
+    }
+    EXPECT_TRUE(sawLoad);
+    EXPECT_FLOAT_EQ(Wall().wallHealth, full);
 }
 
 TEST_F(WorkersTest, BoostDoublesTheSpeedAndShowsItsLines) {
