@@ -1,5 +1,6 @@
 #include "Driver.h"
 
+#include "Autoplay.h"
 #include "StateProbe.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -94,6 +95,11 @@ Driver::Driver(const app::Options& options) : game(options, true) {
         Json answer = State();
         answer["ok"] = true;
         return answer;
+    });
+    AddCommand("autoplay", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() != 1) return Fail("autoplay takes a number of waves");
+        return Autoplay(*this, static_cast<int>(Number(words[0])));
     });
     AddCommand("ui", [this](const std::string&) {
         Json answer = Ui();
