@@ -16,6 +16,7 @@ constexpr double kStep = 1.0;         // seconds between looks at a running wave
 constexpr double kLongestWave = 600;  // ten minutes: a wave that lasts longer is stuck
 constexpr int kLossesToGiveUp = 10;
 constexpr int kPurchasesPerBreak = 12;
+constexpr int kLoadingSeconds = 20;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -104,6 +105,9 @@ void Build(Driver& driver) {
 
 Json Autoplay(Driver& driver, int wins) {
     Json answer{{"ok", true}, {"waves", Json::array()}};
+    // From a fresh start the battle comes up after the loading screen.
+    for (int second = 0; second < kLoadingSeconds && !driver.State().contains("wave"); ++second)
+        driver.Advance(1);
     int won = 0, lossesInRow = 0;
     while (won < wins && lossesInRow < kLossesToGiveUp) {
         ClearPopups(driver);
