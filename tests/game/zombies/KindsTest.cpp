@@ -139,6 +139,29 @@ TEST_F(KindsTest, KillRewards) {
     EXPECT_FLOAT_EQ(Enemies().waveGoldCollected, gold);
 }
 
+TEST_F(KindsTest, ABlessedShockLastsAsLongAsTheEmpOrFifteenSeconds) {
+    game::Upgrade& duration = *Data().gm()->upgradesData.Find(std::string("zombie_emp_duration"));
+    for (const auto& [start, lasts] : {std::pair{4.0f, 4.0f}, std::pair{0.5f, 15.0f}}) {
+        SCOPED_TRACE(start);
+        duration.start = start;
+        game::Enemy& zombie = Spawn(enemyTypes::walk, {10, 10, 0});
+        zombie.ShockManualy();
+        Run(lasts - 0.2f);
+        EXPECT_TRUE(zombie.IsShocked());
+        Run(0.4f);
+        EXPECT_FALSE(zombie.IsShocked());
+        EXPECT_TRUE(zombie.movementEnabled);
+    }
+    // The power-up's shock takes over a blessed one and holds until the power-up ends.
+    game::Enemy& zombie = Spawn(enemyTypes::walk, {10, 10, 0});
+    zombie.ShockManualy();
+    zombie.Shock(true, false);
+    Run(16);
+    EXPECT_TRUE(zombie.IsShocked());
+    zombie.Shock(false, false);
+    EXPECT_FALSE(zombie.IsShocked());
+}
+
 TEST_F(KindsTest, ANukeTakesItsShareOfTheCurrentHealth) {
     game::Enemy& zombie = Spawn(enemyTypes::walk, {10, 10, 0});
     zombie.health = 90;
