@@ -19,6 +19,7 @@
 #include "game/world/MapManager.h"
 #include "game/world/ThemeMap.h"
 #include "scenes/game/Hud.h"
+#include "scenes/popups/UpgradeScreens.h"
 #include "scenes/game/LevelLayout.h"
 #include "scenes/templates/BulletTemplate.h"
 #include "scenes/templates/CrafterTemplate.h"
@@ -233,6 +234,7 @@ void BuildGameScene(engine::Scene& scene) {
                                   kWalkerDiameter);
     InstallFieldPointer();
     BuildHud(scene);
+    BuildUpgradeScreens(scene);
 }
 
 void RegisterGameScene() {

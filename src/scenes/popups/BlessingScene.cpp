@@ -1,0 +1,106 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/Controller.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIBoosterSelect.h"
+#include "scenes/game/HudFind.h"
+#include "scenes/popups/UpgradeParts.h"
+#include "scenes/popups/UpgradeScreens.h"
+
+#include <memory>
+
+namespace scenes::upgrades {
+namespace {
+
+constexpr glm::vec2 kSize{560, 700};
+constexpr float kOpenSeconds = 0.25f;
+constexpr float kCloseSeconds = 0.15f;
+constexpr float kClaimSeconds = 0.4f;
+
+engine::Clip Scaling(const std::string& part, const std::string& name, float length,
+                     std::vector<engine::Keyframe> keys, std::vector<engine::ClipEvent> events,
+                     bool loop = false) {
+    engine::Clip clip;
+    clip.name = name;
+    clip.length = length;
+    clip.loop = loop;
+    for (auto axis : {engine::TrackProperty::ScaleX, engine::TrackProperty::ScaleY}) {
+        engine::Track track;
+        track.part = part;
+        track.property = axis;
+        track.keys = keys;
+        clip.tracks.push_back(std::move(track));
+    }
+    clip.events = std::move(events);
+    return clip;
+}
+
+// Opens with an overshoot, rests, and closes on "Close" with the event that hides it.
+std::shared_ptr<engine::Controller> OpenClose(const std::string& name, const std::string& part) {
+    auto rig = std::make_shared<engine::Controller>();
+    rig->name = name;
+    rig->clips["open"] = Scaling(part, "open", kOpenSeconds,
+                                 {{0, 0.6f}, {kOpenSeconds * 0.65f, 1.08f}, {kOpenSeconds, 1}}, {});
+    rig->clips["shown"] = Scaling(part, "shown", 1, {{0, 1}, {1, 1}}, {}, true);
+    rig->clips["close"] = Scaling(part, "close", kCloseSeconds, {{0, 1}, {kCloseSeconds, 0}},
+                                  {{kCloseSeconds, game::UIPopup::kHideEvent.data()}});
+    rig->parameters["Close"] = engine::ParameterKind::Trigger;
+    rig->states = {{"open", "open", "shown"}, {"shown", "shown", ""}, {"close", "close", ""}};
+    rig->defaultState = "open";
+    rig->transitions.push_back({"*", "close", {{"Close"}}});
+    return rig;
+}
+
+}  // namespace
+
+// The offer opens like every popup; a purchase swells the card and lets it shrink away, a
+// decline or the end of the countdown closes it plainly. The badge pops in and out.
+void RegisterBlessingMotions() {
+    auto rig = OpenClose(kOfferMotion, "Frame");
+    rig->clips["claim"] =
+        Scaling("Frame", "claim", kClaimSeconds, {{0, 1}, {0.15f, 1.2f}, {kClaimSeconds, 0}},
+                {{kClaimSeconds, game::UIBoosterSelect::kClaimedEvent.data()}});
+    rig->parameters[game::UIBoosterSelect::kClaimTrigger.data()] = engine::ParameterKind::Trigger;
+    rig->states.push_back({"claim", "claim", ""});
+    rig->transitions.push_back({"*", "claim", {{game::UIBoosterSelect::kClaimTrigger.data()}}});
+    engine::Controller::Register(kOfferMotion, rig);
+    engine::Controller::Register(kBadgeMotion, OpenClose(kBadgeMotion, ""));
+}
+
+void BuildBlessingOffer(const Context& context) {
+    const kit::PopupFrame frame =
+        kit::MakePopupFrame(context.canvas, "UIBoosterSelect", "Blessing", kSize);
+    frame.root.GetComponent<engine::Animator>()->SetController(
+        engine::Controller::Load(kOfferMotion));
+    auto& offer = frame.root.AddComponent<game::UIBoosterSelect>();
+    frame.close.onClick.push_back([&offer] { offer.StartBattle(false); });
+    engine::Object& content = frame.content;
+
+    engine::Object& glow = kit::Box(content, "Glow", {0.5f, 0}, {320, 320}, {0.5f, 0.5f}, {0, 160});
+    kit::Picture(glow, "ui/glow");
+    engine::Object& tile = IconTile(content, "Tile", "", {0.5f, 0}, {200, 200}, {0, 160});
+    offer.iconImage = tile.FindChild("Icon")->GetComponent<engine::Image>();
+    offer.textTitle = &InkText(content, "Title", {0.5f, 0}, {480, 56}, {0.5f, 0}, {0, 274}, "", 40);
+    InkText(content, "Caption", {0.5f, 0}, {480, 40}, {0.5f, 0}, {0, 330}, "For this wave only",
+            26);
+
+    const kit::Bar time =
+        kit::MakeBar(content, "Countdown", "gold", {0.5f, 0}, {400, 30}, {0.5f, 0}, {0, 380});
+    offer.progress = &time.fill;
+
+    engine::Button& buy = kit::Button(content, "ButtonBuy", kit::Tone::Green, {0.5f, 1}, {280, 90},
+                                      "", {0.5f, 1}, {0, -104});
+    offer.textPrice = &PriceButton(buy, "icons/coins");
+    buy.onClick.push_back([&offer] { offer.BuyBlessing(); });
+    engine::Button& decline = kit::Button(content, "ButtonDecline", kit::Tone::Red, {0.5f, 1},
+                                          {220, 70}, "No thanks", {0.5f, 1}, {0, -14});
+    decline.onClick.push_back([&offer] { offer.StartBattle(false); });
+
+    if (auto* popups = hud::FindInScene<game::PopupManager>(context.scene))
+        popups->popupBooster = &offer;
+}
+
+}  // namespace scenes::upgrades

@@ -1,0 +1,103 @@
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UpgradeMenu.h"
+#include "game/upgrades/UpgradeItemView.h"
+#include "scenes/game/HudFind.h"
+#include "scenes/popups/UpgradeParts.h"
+#include "scenes/popups/UpgradeScreens.h"
+
+#include <array>
+
+namespace scenes::upgrades {
+namespace {
+
+constexpr glm::vec2 kMenuSize{660, 900};
+constexpr glm::vec2 kTabSize{184, 64};
+
+// One upgrade's card: its tile with the level badge, its name and values, and the price button.
+engine::Object& BuildRow(engine::Scene&, engine::Object* parent) {
+    engine::Object& row = kit::Row(*parent, "UpgradeRow", kRowHeight);
+    row.GetComponent<engine::RectTransform>()->sizeDelta = {580, kRowHeight};
+    auto& view = row.AddComponent<game::UpgradeItemView>();
+
+    engine::Object& tile = kit::Box(row, "Tile", {0, 0.5f}, {100, 100}, {0, 0.5f}, {14, -2});
+    kit::Picture(tile, "ui/icon_tile");
+    engine::Object& icon = kit::Fill(tile, "Icon", 14);
+    view.iconImage = &kit::Picture(icon, "");
+    view.iconImage->preserveAspect = true;
+    view.levelText = &kit::Badge(tile, "Level", {0.5f, 1}, "", {0, -8});
+    view.levelContainer = view.levelText->object().parent();
+
+    view.titleText = &InkText(row, "Title", {0, 0}, {230, 44}, {0, 0}, {128, 18}, "", 32,
+                              engine::TextAlign::Left);
+    engine::Object& values = kit::Box(row, "Description", {0, 0}, {236, 40}, {0, 0}, {128, 64});
+    view.descriptionText = &kit::Label(values, "", 27, engine::TextAlign::Left, kit::kGreenText, 0);
+
+    engine::Button& buy = kit::Button(row, "ButtonBuy", kit::Tone::Green, {1, 0.5f}, {186, 78}, "",
+                                      {1, 0.5f}, {-14, -2});
+    view.button = &buy;
+    view.priceContainer = &buy.object();
+    view.coinsText = &PriceButton(buy, "icons/coins");
+    const kit::Capsule gems = kit::MakeCapsule(buy.object(), "Gems", "icons/gems", {0.5f, 1},
+                                               {120, 32}, {0.5f, 0.5f}, {8, 4});
+    view.gemsObject = &gems.root;
+    view.gemsText = &gems.text;
+    gems.root.SetActive(false);
+    return row;
+}
+
+// A tab of the menu: grey, with a gold face over it while it is the one shown.
+engine::Object& MenuTab(engine::Object& parent, const std::string& name, const std::string& caption,
+                        float x, game::UpgradeMenu& menu, const std::string& category) {
+    engine::Object& tab = kit::Box(parent, name, {0, 0}, kTabSize, {0, 0}, {x, 0});
+    kit::Picture(tab, "ui/tab_off", true);
+    engine::Object& chosen = kit::Fill(tab, "Checkmark");
+    kit::Picture(chosen, "ui/tab_on");
+    engine::Object& text = kit::Fill(tab, "Label", 8);
+    kit::Label(text, caption, kTabSize.y * 0.44f);
+    auto& button = tab.AddComponent<engine::Button>();
+    button.onClick.push_back([&menu, category] { menu.ChangeCategory(category); });
+    return chosen;
+}
+
+}  // namespace
+
+void RegisterRowTemplate() {
+    engine::World::Get().RegisterTemplate(kRowTemplate, BuildRow);
+}
+
+void BuildUpgradeMenu(const Context& context) {
+    const kit::PopupFrame frame =
+        kit::MakePopupFrame(context.canvas, "UpgradeMenu", "Upgrades", kMenuSize);
+    auto& menu = frame.root.AddComponent<game::UpgradeMenu>();
+    menu.rowTemplate = kRowTemplate;
+    ClosesPopup(frame.close, menu);
+
+    engine::Object& tabs = kit::Box(frame.content, "Tabs", {0.5f, 0},
+                                    {3 * kTabSize.x + 16, kTabSize.y}, {0.5f, 0}, {0, 30});
+    menu.checkmarkArmory = &MenuTab(tabs, "TabArmory", "Armory", 0, menu, "armory");
+    menu.checkmarkTower = &MenuTab(tabs, "TabTower", "Towers", kTabSize.x + 8, menu, "tower");
+    menu.checkmarkDrones =
+        &MenuTab(tabs, "TabDrones", "Drones", 2 * (kTabSize.x + 8), menu, "drones");
+
+    menu.containerUpgrades = &RowColumn(frame.content, {580, 4 * (kRowHeight + kRowSpacing)}, 112);
+
+    engine::Button& shop = kit::Button(frame.content, "ButtonShop", kit::Tone::Gold, {0.5f, 1},
+                                       {400, 76}, "", {0.5f, 1}, {0, -6});
+    engine::Object& shopText = kit::Fill(shop.object(), "Label", 10);
+    menu.textShop = &kit::Label(shopText, "", 32);
+    shop.onClick.push_back([&menu] { menu.OpenShop(); });
+    menu.buttonShop = &shop.object();
+    shop.object().SetActive(false);
+
+    if (auto* popups = hud::FindInScene<game::PopupManager>(context.scene))
+        popups->popupUpgradeMenu = &menu;
+}
+
+}  // namespace scenes::upgrades
