@@ -58,10 +58,4 @@ public:
     void OnAnimationEvent(std::string_view name) override;
 };
 
-/// A plain reference to another object, read by whoever needs it.
-class Target final : public engine::Component {
-public:
-    engine::Object* target = nullptr;
-};
-
 }  // namespace game
