@@ -40,9 +40,10 @@ constexpr std::array<const char*, 10> kTemplateIds{"z1", "z2", "z3", "b1", "z4",
 constexpr float kRigEnlargement = 4;
 constexpr glm::vec3 kHealthBar{0, 9.5f, 0};  // in the zombie's own units, above the head
 constexpr glm::vec2 kHealthBarSize{4.4f, 0.7f};
-constexpr glm::vec3 kCoins{0, 7, 0};
-constexpr glm::vec2 kCoinIconSize{2.2f, 2.2f};
-constexpr float kWalkerSpeedReach = 0.35f;  // the agent counts its end reached this close
+constexpr glm::vec3 kCoins{0, 9, 0};
+constexpr glm::vec2 kCoinIconSize{6, 6};      // the popup itself is shown at half scale
+constexpr glm::vec2 kCoinTextBox{1000, 440};  // in hundredths of the popup's units
+constexpr float kWalkerSpeedReach = 0.35f;    // the agent counts its end reached this close
 constexpr float kSplashSeconds = 0.45f;
 constexpr float kSkullSize = 0.5f;
 constexpr int kShooterBulletsPooled = 8;
@@ -128,14 +129,15 @@ void BuildCoins(engine::Scene& scene, engine::Object& root, game::Enemy& enemy) 
     drawnIcon.layer = engine::FieldLayer::Overlay;
     drawnIcon.size = kCoinIconSize;
     engine::Object& label = scene.CreateObject("Text", &popup);
-    label.SetLocalPosition({kCoinIconSize.x * 1.4f, 0, 0});
+    // The amount starts just right of the icon; the text's box is centred on its object.
+    label.SetLocalPosition({kCoinIconSize.x * 0.5f + kCoinTextBox.x * 0.005f + 0.3f, 0, 0});
     auto& text = label.AddComponent<engine::Text>();
     auto& drawnText = label.AddComponent<FieldText>();
     drawnText.layer = engine::FieldLayer::Overlay;
     drawnText.order = 1;
-    drawnText.box = {260, 120};
-    drawnText.style.size = 90;
-    drawnText.style.outline = 10;
+    drawnText.box = kCoinTextBox;
+    drawnText.style.size = 360;
+    drawnText.style.outline = 40;
     drawnText.style.color = engine::Color::Rgb(0xffd23f);
     drawnText.style.align = engine::TextAlign::Left;
     drawnText.style.verticalAlign = engine::TextVerticalAlign::Middle;
