@@ -34,7 +34,7 @@ constexpr float kCameraDepth = 10;  // the camera stands this far before the fie
 engine::Object& CellLook(engine::Object& cell, const std::string& name, const std::string& face,
                          engine::Image*& icon) {
     engine::Object& look = kit::Fill(cell, name);
-    kit::Picture(look, face);
+    kit::Picture(look, face, true);
     engine::Object& picture = kit::Box(look, "Icon", {0.5f, 0.46f}, {70, 70});
     icon = &kit::Picture(picture, "");
     icon->preserveAspect = true;

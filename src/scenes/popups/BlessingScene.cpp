@@ -84,11 +84,11 @@ void BuildBlessingOffer(const Context& context) {
     engine::Object& tile = IconTile(content, "Tile", "", {0.5f, 0}, {200, 200}, {0, 160});
     offer.iconImage = tile.FindChild("Icon")->GetComponent<engine::Image>();
     offer.textTitle = &InkText(content, "Title", {0.5f, 0}, {480, 56}, {0.5f, 0}, {0, 274}, "", 40);
-    InkText(content, "Caption", {0.5f, 0}, {480, 40}, {0.5f, 0}, {0, 330}, "For this wave only",
+    InkText(content, "Caption", {0.5f, 0}, {480, 40}, {0.5f, 0}, {0, 322}, "For this wave only",
             26);
 
     const kit::Bar time =
-        kit::MakeBar(content, "Countdown", "gold", {0.5f, 0}, {400, 30}, {0.5f, 0}, {0, 380});
+        kit::MakeBar(content, "Countdown", "gold", {0.5f, 0}, {400, 30}, {0.5f, 0}, {0, 362});
     offer.progress = &time.fill;
 
     engine::Button& buy = kit::Button(content, "ButtonBuy", kit::Tone::Green, {0.5f, 1}, {280, 90},

@@ -19,6 +19,17 @@ namespace {
 
 constexpr glm::vec2 kMenuSize{660, 900};
 constexpr glm::vec2 kTabSize{184, 64};
+constexpr float kTextLeft = 128;   // right of the tile
+constexpr float kTextRight = 210;  // left of the price button
+
+// A line of text between the tile and the price button, as wide as the row allows.
+engine::Object& TextLine(engine::Object& row, const std::string& name, float top, float height) {
+    engine::Object& line = kit::Box(row, name, {0, 0}, {0, height}, {0, 0}, {kTextLeft, top});
+    auto* rect = line.GetComponent<engine::RectTransform>();
+    rect->anchorMax = {1, 0};
+    rect->sizeDelta.x = -(kTextLeft + kTextRight);
+    return line;
+}
 
 // One upgrade's card: its tile with the level badge, its name and values, and the price button.
 engine::Object& BuildRow(engine::Scene&, engine::Object* parent) {
@@ -34,10 +45,10 @@ engine::Object& BuildRow(engine::Scene&, engine::Object* parent) {
     view.levelText = &kit::Badge(tile, "Level", {0.5f, 1}, "", {0, -8});
     view.levelContainer = view.levelText->object().parent();
 
-    view.titleText = &InkText(row, "Title", {0, 0}, {230, 44}, {0, 0}, {128, 18}, "", 32,
-                              engine::TextAlign::Left);
-    engine::Object& values = kit::Box(row, "Description", {0, 0}, {236, 40}, {0, 0}, {128, 64});
-    view.descriptionText = &kit::Label(values, "", 27, engine::TextAlign::Left, kit::kGreenText, 0);
+    view.titleText =
+        &kit::Label(TextLine(row, "Title", 18, 44), "", 32, engine::TextAlign::Left, kit::kInk, 0);
+    view.descriptionText = &kit::Label(TextLine(row, "Description", 64, 40), "", 27,
+                                       engine::TextAlign::Left, kit::kGreenText, 0);
 
     engine::Button& buy = kit::Button(row, "ButtonBuy", kit::Tone::Green, {1, 0.5f}, {186, 78}, "",
                                       {1, 0.5f}, {-14, -2});

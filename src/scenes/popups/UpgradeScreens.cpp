@@ -2,6 +2,9 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "scenes/game/HudFind.h"
 #include "scenes/popups/UpgradeParts.h"
 
 namespace scenes {
@@ -21,6 +24,9 @@ void BuildUpgradeScreens(engine::Scene& scene) {
     upgrades::BuildPowerupPopups(context);
     upgrades::BuildExpandPopups(context);
     upgrades::BuildBlessingOffer(context);
+    // The reward popup announces what these screens buy, so it stands over them.
+    if (auto* popups = hud::FindInScene<game::PopupManager>(scene); popups && popups->popupUpgrade)
+        popups->popupUpgrade->object().SetAsLastSibling();
 }
 
 }  // namespace scenes

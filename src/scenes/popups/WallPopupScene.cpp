@@ -11,7 +11,7 @@
 namespace scenes::upgrades {
 namespace {
 
-constexpr glm::vec2 kWallSize{640, 760};
+constexpr glm::vec2 kWallSize{640, 640};
 constexpr glm::vec2 kGiftSize{520, 520};
 
 // "Level 1 → 2" beside the wall's picture, over the steps still to buy.
