@@ -1,13 +1,16 @@
 #include "app/GameHost.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderers.h"
 #include "engine/drawing/Screen.h"
 #include "engine/input/FieldPointer.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
@@ -50,6 +53,11 @@ std::string FindAssets() {
 }
 
 GameHost::GameHost(const Options& options, bool offscreen) {
+    // A game starts from nothing left over by one before it in this process (tests, tools).
+    engine::World::Reset();
+    engine::Time::Reset();
+    engine::Input::Reset();
+    engine::Application::Reset();
     engine::Assets::SetRoot(FindAssets());
     if (!std::filesystem::is_directory(engine::Assets::Path("art")))
         throw std::runtime_error("the game's pictures are missing from " +
