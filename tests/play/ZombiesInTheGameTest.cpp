@@ -1,6 +1,7 @@
 #include "Driver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/PathAgent.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "game/buildings/BuildingSlot.h"
@@ -12,6 +13,8 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include <memory>
 #include <set>
@@ -114,6 +117,29 @@ TEST_P(ZombiesInTheGame, EveryKindDoesItsOwnThingAndNoneWalksThroughTheWall) {
     EXPECT_TRUE(atWall.contains(enemyTypes::shooter)) << "shooters stop in range of the wall";
     EXPECT_FALSE(atWall.contains(enemyTypes::walk)) << "walkers circle the wall";
     EXPECT_GT(Enemies().enemyKilled, 0);
+}
+
+// The shooter stops within its range of the wall, and only there, whatever its path says.
+using ZombiesAtTheWall = ZombiesInTheGame;
+
+TEST_F(ZombiesAtTheWall, TheShooterStopsWithinItsRange) {
+    game::DataManager::Instance->gm()->wavesData.z6Range = 2.5f;
+    Enemies().GetBaseStats();
+    for (const auto& [distance, stops] : {std::pair{2.0f, true}, std::pair{2.6f, false}}) {
+        SCOPED_TRACE(distance);
+        Enemies().SpawnEnemyObject({.enemyType = enemyTypes::shooter, .position = {20, -0.6f, 0}},
+                                   nullptr);
+        game::Enemy& enemy = *Enemies().enemies.back();
+        const glm::vec3 onWall = Wall().FindClosestWallNoOffset(enemy.object());
+        const glm::vec3 outwards = glm::normalize(enemy.object().position() - onWall);
+        enemy.ai->Teleport(onWall + outwards * distance, true);
+        ASSERT_NEAR(
+            glm::length(Wall().FindClosestWallNoOffset(enemy.object()) - enemy.object().position()),
+            distance, 0.05f);
+        engine::World::Get().Frame(1.0 / 60);
+        EXPECT_EQ(enemy.atTargetState, stops);
+        enemy.KillEnemy();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameRates, ZombiesInTheGame,
