@@ -27,6 +27,7 @@ std::shared_ptr<const engine::Controller> PanelMotion() {
     rig->defaultState = "shown";
     rig->transitions.push_back({"*", "close", {{"Close"}}});
     rig->transitions.push_back({"close", "shown", {{"Close", engine::Condition::Test::Clear}}});
+    rig->Index();
     return rig;
 }
 

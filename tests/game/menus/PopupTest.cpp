@@ -23,6 +23,7 @@ std::shared_ptr<const engine::Controller> PopupMotion() {
     rig->states = {{"open", "open", ""}, {"close", "close", ""}};
     rig->defaultState = "open";
     rig->transitions.push_back({"*", "close", {{"Close"}}});
+    rig->Index();
     return rig;
 }
 
