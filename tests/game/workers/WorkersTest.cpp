@@ -276,5 +276,39 @@ TEST_F(WorkersTest, AClearWayRemembersNoLink) {
     EXPECT_GT(inside.bullets, 0);
 }
 
+class WorkersOutsideTest : public WorkersTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Links, WorkersOutsideTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OneWay" : "BothWays";
+                         });
+
+// A worker outside the wall by the gate's far end walks home through it only when the gate may be
+// taken that way.
+TEST_P(WorkersOutsideTest, TheGateLeadsInOnlyWhenItIsNotOneWay) {
+    const bool oneWay = GetParam();
+    StartWith(1);
+    RaiseWall();
+    Run(3);
+    auto* gate = engine::World::Get().activeScene()->Find("Levels/Level_0/WorkerLinks/Gate");
+    ASSERT_NE(gate, nullptr);
+    gate->GetComponent<engine::PathLink>()->oneWay = oneWay;
+    gate->SetActive(false);  // the graph takes the link anew
+    gate->SetActive(true);
+    game::Worker& worker = *Active().front();
+    worker.object().GetComponent<engine::PathAgent>()->Teleport({kLinkEnd.x + 0.5f, 0.3f, 0}, true);
+    worker.DropOff();  // empty-handed: back to the crafter
+    Run(10);
+    if (oneWay) {
+        // It gets as near as the outside allows, and stays out.
+        const glm::vec2 at = glm::vec2(worker.object().position()) / kWallRadii;
+        EXPECT_GT(glm::dot(at, at), 0.95f);
+        EXPECT_NE(worker.workerState, game::WorkerState::Idle);
+    } else {
+        EXPECT_EQ(worker.workerState, game::WorkerState::Idle);
+        EXPECT_LT(glm::length(glm::vec2(worker.object().position())), 2);
+    }
+}
+
 }  // namespace
 }  // namespace basetest
