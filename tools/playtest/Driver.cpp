@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "Autoplay.h"
+#include "Monkey.h"
 #include "StateProbe.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -100,6 +101,11 @@ Driver::Driver(const app::Options& options) : game(options, true) {
         const auto words = Words(args);
         if (words.size() != 1) return Fail("autoplay takes a number of waves");
         return Autoplay(*this, static_cast<int>(Number(words[0])));
+    });
+    AddCommand("monkey", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() != 1) return Fail("monkey takes a number of actions");
+        return Monkey(*this, static_cast<int>(Number(words[0])));
     });
     AddCommand("ui", [this](const std::string&) {
         Json answer = Ui();
