@@ -92,7 +92,7 @@ void BuildBlessingOffer(const Context& context) {
     offer.progress = &time.fill;
 
     engine::Button& buy = kit::Button(content, "ButtonBuy", kit::Tone::Green, {0.5f, 1}, {280, 90},
-                                      "", {0.5f, 1}, {0, -104});
+                                      "", {0.5f, 1}, {0, -96});
     offer.textPrice = &PriceButton(buy, "icons/coins");
     buy.onClick.push_back([&offer] { offer.BuyBlessing(); });
     engine::Button& decline = kit::Button(content, "ButtonDecline", kit::Tone::Red, {0.5f, 1},

@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "game/menus/PopupManager.h"
@@ -13,7 +14,8 @@ namespace scenes::upgrades {
 namespace {
 
 constexpr glm::vec2 kUpgradeSize{660, 900};
-constexpr glm::vec2 kDetailSize{600, 760};
+constexpr glm::vec2 kDetailSize{600, 660};
+constexpr float kTextLeft = 196;  // right of the tile
 
 struct Header {
     engine::Image& icon;
@@ -87,7 +89,7 @@ void BuildDetail(const Context& context, game::PopupManager* popups) {
     popup.textCooldown =
         TimeCapsule(frame.content, "Cooldown", "icons/upgrade_cooldown", 120, 220).first;
 
-    InkText(frame.content, "Unlock", {0.5f, 0}, {520, 50}, {0.5f, 0}, {0, 320},
+    InkText(frame.content, "Unlock", {0.5f, 0}, {520, 50}, {0.5f, 0}, {0, 300},
             "Unlock it for this level", 30);
     engine::Button& unlock = kit::Button(frame.content, "ButtonUnlock", kit::Tone::Green, {0.5f, 1},
                                          {280, 90}, "", {0.5f, 1}, {0, -10});
