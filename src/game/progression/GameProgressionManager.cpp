@@ -9,6 +9,8 @@
 #include "game/data/DataManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
+#include "game/rewards/ShopPopup.h"
+#include "game/rewards/UIShopAds.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyFlowManager.h"
 #include "game/waves/EnemyManager.h"
@@ -182,6 +184,13 @@ void GameProgressionManager::CheckDailyReward() {
 
 void GameProgressionManager::HideShopNotification() {
     SetShown(shopNotification, false);
+}
+
+void GameProgressionManager::RefreshShopNotification() {
+    const PopupManager* popups = PopupManager::Instance.get();
+    auto* shop = popups ? dynamic_cast<ShopPopup*>(popups->popupShop) : nullptr;
+    SetShown(shopNotification,
+             shop && !shop->IsOpen() && shop->shopAds && shop->shopAds->CanClaimFreeReward());
 }
 
 void GameProgressionManager::ShowMapNotification() {

@@ -64,6 +64,8 @@ public:
     void CheckAllQuests();
     void CheckDailyReward();
     void HideShopNotification();
+    /// The shop button's badge: on while the shop is closed and its free gems are ready.
+    void RefreshShopNotification();
     void ShowMapNotification();
     void HideMapNotification();
     void UpdateBoostTime();

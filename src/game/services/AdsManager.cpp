@@ -4,13 +4,20 @@
 #include "game/data/Config.h"
 #include "game/data/DataManager.h"
 #include "game/data/Platform.h"
+#include "game/hud/AdContainer.h"
 #include "game/hud/EnemyUIManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopupAutoMerge.h"
 #include "game/menus/UIPopupGameOver.h"
 #include "game/menus/UIPopupRewardMenu.h"
 #include "game/progression/GameProgressionManager.h"
+#include "game/rewards/BoostMenu.h"
+#include "game/rewards/ShopPopup.h"
+#include "game/rewards/UIShopAds.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/world/GameManager.h"
+#include "platform/Attribution.h"
 #include "platform/RewardedAds.h"
 #include "platform/Services.h"
 
@@ -22,6 +29,8 @@ namespace game {
 namespace {
 
 const std::string kAdUnit{Config::rewarded_ad_unit};
+// The ad platform named in the attribution service's revenue records.
+constexpr const char* kAdPlatform = "scrapwall_rewarded";
 
 constexpr std::array<std::string_view, 7> kAdTypeNames{"basic",    "boost", "automerge", "bonus",
                                                        "gameover", "shop",  "daily"};
@@ -33,6 +42,13 @@ platform::RewardedAds* Network() {
 std::string AdTypeName(AdType type) {
     const auto index = static_cast<std::size_t>(type);
     return index < kAdTypeNames.size() ? std::string(kAdTypeNames[index]) : "basic";
+}
+
+// The popup in a slot of the register, when it is there and of that kind.
+template <typename T>
+T* PopupAs(UIPopup* PopupManager::*slot) {
+    const PopupManager* popups = PopupManager::Instance.get();
+    return popups ? dynamic_cast<T*>(popups->*slot) : nullptr;
 }
 
 }  // namespace
@@ -107,29 +123,47 @@ engine::Routine AdsManager::CheckForAds() {
     }
 }
 
-// Each kind of ad pays its receiver, which credits and shows the reward itself. Receivers that
-// the battle scene lacks (or that are not loaded) leave the ad unpaid.
+// Each kind of ad pays its receiver, which credits and shows the reward itself. A receiver that
+// the scene lacks leaves the ad unpaid.
 void AdsManager::GiveReward() {
-    const PopupManager* popups = PopupManager::Instance.get();
     const EnemyUIManager* hud = EnemyUIManager::Instance.get();
     switch (_adType) {
+        case AdType::Boost:
+            if (auto* menu = PopupAs<BoostMenu>(&PopupManager::popupBoost)) menu->ClaimReward();
+            break;
+        case AdType::AutoMerge:
+            if (auto* offer = PopupAs<UIPopupAutoMerge>(&PopupManager::popupAutoMerge))
+                offer->ClaimReward();
+            break;
         case AdType::Bonus:
             if (hud && hud->popupRewardMenu) hud->popupRewardMenu->GiveRewards(false);
             break;
         case AdType::GameOver:
             if (hud && hud->levelEnd) hud->levelEnd->GiveReward();
             break;
-        case AdType::AutoMerge:
-            if (auto* offer =
-                    popups ? dynamic_cast<UIPopupAutoMerge*>(popups->popupAutoMerge) : nullptr)
-                offer->ClaimReward();
+        case AdType::Shop:
+            if (auto* shop = PopupAs<ShopPopup>(&PopupManager::popupShop); shop && shop->shopAds)
+                shop->shopAds->GiveReward();
             break;
         default:
+            if (const GameManager* game = GameManager::Instance.get(); game && game->adContainer)
+                game->adContainer->ClaimReward();
             break;
     }
 }
 
+// A new ad brings an offer to the field, but only between waves of a battle outside the lessons.
+void AdsManager::ShowTeaser() {
+    const GameManager* game = GameManager::Instance.get();
+    if (!game) return;
+    if (const EnemyManager* enemies = EnemyManager::Instance.get(); enemies && enemies->waveActive)
+        return;
+    if (!IsAvailable() || !game->adContainer) return;
+    game->adContainer->ShowAd();
+}
+
 void AdsManager::HandleAd(AdState state) {
+    if (state == AdState::Loaded) ShowTeaser();
     if (state != AdState::Watched) return;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) {
         analytics->LogEvent("watch_ad", AdTypeName(_adType), 1.0);
@@ -153,7 +187,10 @@ void AdsManager::OnRewardedAdClickedEvent(const std::string&, const platform::Ad
 
 void AdsManager::OnRewardedAdRevenuePaidEvent(const std::string&, const platform::AdInfo& info) {
     if (DataManager* data = DataManager::Instance.get())
-        data->SendStats(fmt::format("&type=watched_ad&currency=USD&revenue={}", info.revenue));
+        data->SendStats(fmt::format("&type=watched_ad&currency=USD&revenue={:.15g}", info.revenue));
+    if (Platform::Available() && Platform::Get().attribution)
+        Platform::Get().attribution->LogAdRevenue(kAdPlatform, "USD", info.revenue,
+                                                  info.networkName);
 }
 
 void AdsManager::OnRewardedAdHiddenEvent(const std::string&, const platform::AdInfo&) {

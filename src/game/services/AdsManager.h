@@ -34,6 +34,8 @@ public:
     void ShowAd(AdType adType);
     /// Pays the reward of the last shown ad to its kind's receiver.
     void GiveReward();
+    /// Asks the field for an offer, between waves and outside the lessons, while an ad is ready.
+    void ShowTeaser();
 
     void OnRewardedAdLoadedEvent(const std::string& adUnitId, const platform::AdInfo& info);
     void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const platform::AdError& error);
