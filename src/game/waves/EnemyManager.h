@@ -93,7 +93,8 @@ public:
     void CancelPendingSpawns();
     void ClearWavePlan();
     /// Ends the wave as won when its spawning is over, none of its zombies is left and the wall
-    /// stands; the count calls it, and so does a continue after the game over.
+    /// stands. Each count and each spawner pass asks; a continue after the game over may ask at
+    /// once instead of at the spawner's next pass.
     void CheckWaveEnd();
 
     // --- composition and spawning ---

@@ -51,10 +51,10 @@ TEST_P(WaveTest, AWaveCannotBeWonWhileTheWallIsDown) {
     Run(4);
     EXPECT_TRUE(Enemies().waveActive) << "not won behind the game-over screen";
 
-    // The player continues with nothing left on the field: the wave is won then.
+    // The player continues with nothing left on the field: the wave is won by the next look of
+    // the spawner at the latest.
     Game().gameOver = false;
-    Enemies().CheckWaveEnd();
-    Run(4);
+    Run(5 + 4);
     EXPECT_FALSE(Enemies().waveActive);
     EXPECT_TRUE(game::EnemyFlowManager::Instance->lastWaveWin);
     EXPECT_EQ(Enemies().wave, 1);
