@@ -21,6 +21,7 @@
 #include "scenes/game/Hud.h"
 #include "scenes/popups/UpgradeScreens.h"
 #include "scenes/game/LevelLayout.h"
+#include "scenes/popups/RewardPopups.h"
 #include "scenes/templates/BulletTemplate.h"
 #include "scenes/templates/CrafterTemplate.h"
 #include "scenes/templates/DroneTemplate.h"
@@ -234,6 +235,7 @@ void BuildGameScene(engine::Scene& scene) {
                                   kWalkerDiameter);
     InstallFieldPointer();
     BuildHud(scene);
+    BuildRewardPopups(scene);
     BuildUpgradeScreens(scene);
 }
 
