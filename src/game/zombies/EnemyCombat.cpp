@@ -29,8 +29,6 @@ namespace game {
 namespace {
 
 constexpr float kShooterBulletSpeed = 5;
-constexpr float kInsectSpawnMinRadius = 0.1f;
-constexpr float kInsectSpawnMaxRadius = 0.25f;
 constexpr float kBossPauseMin = 8;  // seconds the boss walks off between rounds at the wall
 constexpr float kBossPauseMax = 15;
 
