@@ -13,6 +13,7 @@
 #include "game/menus/PowerupsIdle.h"
 #include "game/menus/UIBoosterActive.h"
 #include "game/powerups/GamePowerupManager.h"
+#include "game/powerups/PowerupAura.h"
 #include "scenes/game/HudFind.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/popups/UpgradeParts.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* kCellTemplate = "PowerupCell";
 constexpr const char* kEntryTemplate = "PowerupIdleEntry";
 constexpr const char* kNukeTemplate = "NukeExplosion";
+constexpr const char* kDrumsAura = "powerup_drums";
+constexpr const char* kFrenzyAura = "powerup_frenzy";
 constexpr glm::vec2 kCellSize{124, 106};
 constexpr glm::vec2 kEntrySize{96, 100};
 constexpr float kNukeSeconds = 0.9f;
@@ -93,11 +96,25 @@ engine::Object& BuildNuke(engine::Scene& scene, engine::Object* parent) {
     return root;
 }
 
+// An effect a tower wears while a power-up works on it.
+engine::Object& BuildAura(engine::Scene& scene, engine::Object* parent, const char* rig) {
+    engine::Object& root = scene.CreateObject(rig, parent);
+    if (engine::Object* look = BuildRig(scene, root, rig, "Look"))
+        SetRigLayer(*look, engine::FieldLayer::Effects);
+    root.SetActive(false);
+    return root;
+}
+
 void RegisterTemplates() {
     engine::World& world = engine::World::Get();
     world.RegisterTemplate(kCellTemplate, BuildCell);
     world.RegisterTemplate(kEntryTemplate, BuildEntry);
     world.RegisterTemplate(kNukeTemplate, BuildNuke);
+    for (const char* rig : {kDrumsAura, kFrenzyAura})
+        world.RegisterTemplate(
+            rig, [rig](engine::Scene& scene, engine::Object* parent) -> engine::Object& {
+                return BuildAura(scene, parent, rig);
+            });
 }
 
 engine::LayoutGroup& Line(engine::Object& object, float spacing) {
@@ -124,13 +141,17 @@ engine::Object& BattleContainer(const Context& context) {
     return kit::Box(context.canvas, "PowerupsBattle", {0.5f, 1}, {680, 112}, {0.5f, 1}, {0, -24});
 }
 
-// The effect that shows a power-up at work: a field rig before the camera, or a badge over the
-// interface for those that have none.
-engine::Object& Indicator(const Context& context, engine::Object& camera, const std::string& id,
-                          const char* rig, int slot) {
+// What shows that a power-up is at work: auras on the towers, a shock wave over the field, or a
+// badge over the interface for those whose work shows on the zombies themselves.
+engine::Object& Indicator(const Context& context, engine::Object& holder, engine::Object& camera,
+                          const std::string& id, int slot) {
     engine::Object* shown = nullptr;
-    if (rig) {
-        shown = BuildRig(context.scene, camera, rig, "Powerup_" + id);
+    if (id == "battle_drums" || id == "tower_frenzy") {
+        shown = &context.scene.CreateObject("Powerup_" + id, &holder);
+        shown->AddComponent<game::PowerupAura>().effectTemplate =
+            id == "battle_drums" ? kDrumsAura : kFrenzyAura;
+    } else if (id == "zombie_emp") {
+        shown = BuildRig(context.scene, camera, "powerup_emp", "Powerup_" + id);
         if (shown) {
             shown->SetLocalPosition({0, 0, kCameraDepth});
             SetRigLayer(*shown, engine::FieldLayer::Overlay);
@@ -174,12 +195,9 @@ void BuildPowerupBattle(const Context& context) {
 
     auto* camera = hud::FindInScene<engine::Camera>(context.scene);
     engine::Object& view = camera ? camera->object() : holder;
-    const std::array<const char*, 5> rigs{"powerup_emp", nullptr, "powerup_drums", "powerup_frenzy",
-                                          nullptr};
-    for (std::size_t i = 0; i < rigs.size(); ++i)
-        manager.powerupGame[i] =
-            &Indicator(context, view, game::GamePowerupManager::kIndicatorIds[i], rigs[i],
-                       static_cast<int>(i));
+    for (std::size_t i = 0; i < manager.powerupGame.size(); ++i)
+        manager.powerupGame[i] = &Indicator(
+            context, holder, view, game::GamePowerupManager::kIndicatorIds[i], static_cast<int>(i));
 
     if (engine::Object* fire = BuildRig(context.scene, view, "fire_rain", "FireRain")) {
         fire->SetLocalPosition({0, 0, kCameraDepth});
