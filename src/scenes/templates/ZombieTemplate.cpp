@@ -43,7 +43,7 @@ constexpr glm::vec2 kHealthBarSize{4.4f, 0.7f};
 constexpr glm::vec3 kCoins{0, 9, 0};
 constexpr glm::vec2 kCoinIconSize{6, 6};      // the popup itself is shown at half scale
 constexpr glm::vec2 kCoinTextBox{1000, 440};  // in hundredths of the popup's units
-constexpr float kWalkerSpeedReach = 0.35f;    // the agent counts its end reached this close
+constexpr float kEndReachedDistance = 0.35f;  // the agent counts its end reached this close
 constexpr float kSplashSeconds = 0.45f;
 constexpr float kSkullSize = 0.5f;
 constexpr int kShooterBulletsPooled = 8;
@@ -175,7 +175,7 @@ engine::Object& BuildZombie(engine::Scene& scene, engine::Object* parent, int in
     engine::Object& root = scene.CreateObject(fmt::format("Zombie_{}", id), parent);
     root.AddComponent<engine::SortGroup>();
     auto& walker = root.AddComponent<engine::PathAgent>();
-    walker.agent().endReachedDistance = kWalkerSpeedReach;
+    walker.agent().endReachedDistance = kEndReachedDistance;
     game::Enemy& enemy = AddEnemy(root, index);
     enemy.ai = &walker;
     enemy.enemyType = static_cast<enemyTypes>(index == 9 ? 0 : index);
