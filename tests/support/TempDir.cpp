@@ -5,7 +5,8 @@
 namespace testsupport {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "scrapwall-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "scrapwall-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path = pattern;
 }

@@ -55,7 +55,8 @@ void FieldPointer::Install(std::function<bool(glm::vec2 screen)> overInterface) 
         if (!ReadPointer(position, down, up)) return;
         const Camera* camera = Camera::main();
         if (!camera) return;
-        FieldPointerEvent event{position, camera->ScreenToWorldPoint(position), position - press->last};
+        FieldPointerEvent event{position, camera->ScreenToWorldPoint(position),
+                                position - press->last};
         if (down && !(overInterface && overInterface(position))) {
             if (Component* target = FindTarget(event.world, camera->eventMask)) {
                 press->target = target->handle();
