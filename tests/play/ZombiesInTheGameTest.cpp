@@ -10,12 +10,14 @@
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 #include "game/zombies/Enemy.h"
+#include "game/zombies/EnemyTypeUtility.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -100,18 +102,30 @@ TEST_P(ZombiesInTheGame, EveryKindDoesItsOwnThingAndNoneWalksThroughTheWall) {
     const float fullWall = Wall().wallHealth;
     std::set<enemyTypes> seen, atWall;
     bool throughWall = false;
+    int facings = 0, wrongFacings = 0;
     Run(45, [&] {
         for (game::Enemy* enemy : Enemies().enemies) {
             if (!enemy->IsActive()) continue;
             const glm::vec3 at = enemy->object().position();
             if (InsideTheRing(ring, at)) throughWall = true;
             seen.insert(enemy->enemyType);
+            // Pictures face the way they walk; four kinds are drawn the other way round.
+            const glm::vec2 velocity = enemy->ai->agent().velocity;
+            if (enemy->ai->agent().canMove && std::fabs(velocity.x) > 0.2f &&
+                std::fabs(velocity.x) > std::fabs(velocity.y)) {
+                const bool reversed = game::EnemyTypeUtility::UsesReversedFacing(enemy->enemyType);
+                const bool facesRight = enemy->object().localScale().x > 0;
+                ++facings;
+                if (facesRight != ((velocity.x > 0) != reversed)) ++wrongFacings;
+            }
             if (enemy->atTargetState) atWall.insert(enemy->enemyType);
         }
         // Keep the wall up: the test watches the zombies, not the game over.
         if (Wall().wallHealth < fullWall * 0.5f) Wall().DamageWall(-fullWall);
     });
     EXPECT_FALSE(throughWall);
+    EXPECT_GT(facings, 100);
+    EXPECT_LT(wrongFacings, facings / 20) << "a turn may lag a frame behind the walk";
     EXPECT_EQ(seen.size(), 9u) << "the queen's insects join the eight planned kinds";
     EXPECT_TRUE(atWall.contains(enemyTypes::big)) << "crushers go for the wall";
     EXPECT_TRUE(atWall.contains(enemyTypes::shooter)) << "shooters stop in range of the wall";
