@@ -9,6 +9,7 @@
 #include "game/common/EventManager.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
+#include "game/hud/AdContainer.h"
 #include "game/hud/AmmoRefill.h"
 #include "game/hud/ButtonTime.h"
 #include "game/menus/Powerups.h"
@@ -169,13 +170,14 @@ void EnemyUIManager::ShowIdle() {
         game->leftMenu->SetActive(true);
         SetClose(game->animatorLeftMenu, false);
     }
+    if (game && game->adContainer) game->adContainer->ShowAd();
     if (TutorialDone(kPowerupTutorialStep)) {
         if (engine::Object* idle = IdlePowerups()) idle->SetActive(true);
         SetClose(animatorPowerupBattle, true);
     }
     if (game && game->ammoRefill) game->ammoRefill->Close();
     SetUpWallExtension();
-    // The social buttons, the ad offers and the prolonger gift are not in the battle yet.
+    // The social buttons and the prolonger gift are not in the battle yet.
     ReportLeaderboards();
 }
 
@@ -188,6 +190,7 @@ void EnemyUIManager::HidePreBattle() {
     SetClose(animatorLeftIdle, true);
     if (game && game->leftMenu && game->leftMenu->activeSelf())
         SetClose(game->animatorLeftMenu, true);
+    if (game && game->adContainer) game->adContainer->Close();
     if (TutorialDone(kPowerupTutorialStep)) SetClose(animatorPowerupIdle, true);
     SetUpWallExtension();
     HideDeathObjects();
