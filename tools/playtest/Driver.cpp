@@ -45,7 +45,8 @@ Driver::Driver(const app::Options& options) : game(options, true) {
             return Json{{"ok", true}};
         }
         if (words.size() != 1) return Fail("tap takes X Y or a path");
-        for (const auto& item : Ui()["items"]) {
+        const Json ui = Ui();
+        for (const auto& item : ui["items"]) {
             const std::string path = item["path"];
             if (path.size() >= words[0].size() &&
                 path.compare(path.size() - words[0].size(), words[0].size(), words[0]) == 0) {

@@ -28,6 +28,12 @@ constexpr int kMaxPassesPerStep = 256;
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const Controller> controller) {
+    if (controller && !controller->indexed) {
+        // Made in code and never registered: resolve its names on a copy of our own.
+        auto indexed = std::make_shared<Controller>(*controller);
+        indexed->Index();
+        controller = std::move(indexed);
+    }
     rig = std::move(controller);
     bound = false;
     parameters.clear();

@@ -185,6 +185,7 @@ std::shared_ptr<const Controller> Controller::Load(const std::string& name) {
 }
 
 void Controller::Index() {
+    indexed = true;
     trackParts.clear();
     parameterOrder.clear();
     for (const auto& [parameter, kind] : parameters) parameterOrder.push_back(parameter);

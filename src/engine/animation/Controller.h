@@ -62,6 +62,7 @@ struct Controller {
     // drives, and the parameters in a fixed order.
     std::vector<std::string> trackParts;
     std::vector<std::string> parameterOrder;
+    bool indexed = false;
 
     /// Resolves the names of tracks and conditions to indices; done by Parse and Register.
     void Index();
