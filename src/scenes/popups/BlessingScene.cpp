@@ -76,6 +76,7 @@ void BuildBlessingOffer(const Context& context) {
     frame.root.GetComponent<engine::Animator>()->SetController(
         engine::Controller::Load(kOfferMotion));
     auto& offer = frame.root.AddComponent<game::UIBoosterSelect>();
+    Translated(frame.title, "blessing.offer.title");
     frame.close.onClick.push_back([&offer] { offer.StartBattle(false); });
     engine::Object& content = frame.content;
 
@@ -84,8 +85,9 @@ void BuildBlessingOffer(const Context& context) {
     engine::Object& tile = IconTile(content, "Tile", "", {0.5f, 0}, {200, 200}, {0, 160});
     offer.iconImage = tile.FindChild("Icon")->GetComponent<engine::Image>();
     offer.textTitle = &InkText(content, "Title", {0.5f, 0}, {480, 56}, {0.5f, 0}, {0, 274}, "", 40);
-    InkText(content, "Caption", {0.5f, 0}, {480, 40}, {0.5f, 0}, {0, 322}, "For this wave only",
-            26);
+    Translated(InkText(content, "Caption", {0.5f, 0}, {480, 40}, {0.5f, 0}, {0, 322},
+                       "For this wave only", 26),
+               "blessing.offer.caption");
 
     const kit::Bar time =
         kit::MakeBar(content, "Countdown", "gold", {0.5f, 0}, {400, 30}, {0.5f, 0}, {0, 362});
@@ -97,6 +99,7 @@ void BuildBlessingOffer(const Context& context) {
     buy.onClick.push_back([&offer] { offer.BuyBlessing(); });
     engine::Button& decline = kit::Button(content, "ButtonDecline", kit::Tone::Red, {0.5f, 1},
                                           {220, 70}, "No thanks", {0.5f, 1}, {0, -14});
+    TranslatedCaption(decline, "blessing.offer.decline");
     decline.onClick.push_back([&offer] { offer.StartBattle(false); });
 
     if (auto* popups = hud::FindInScene<game::PopupManager>(context.scene))

@@ -63,6 +63,7 @@ void BuildUpgrades(const Context& context, game::PopupManager* popups) {
     popup.infoDesc = &panel;
     panel.SetActive(false);
     header.description.SetText("Make it last longer and come back sooner.");
+    Translated(header.description, "powerup.upgrade.hint");
 
     popup.textDuration =
         TimeCapsule(frame.content, "Duration", "icons/upgrade_duration", -120, 196).first;
@@ -89,8 +90,9 @@ void BuildDetail(const Context& context, game::PopupManager* popups) {
     popup.textCooldown =
         TimeCapsule(frame.content, "Cooldown", "icons/upgrade_cooldown", 120, 220).first;
 
-    InkText(frame.content, "Unlock", {0.5f, 0}, {520, 50}, {0.5f, 0}, {0, 300},
-            "Unlock it for this level", 30);
+    Translated(InkText(frame.content, "Unlock", {0.5f, 0}, {520, 50}, {0.5f, 0}, {0, 300},
+                       "Unlock it for this level", 30),
+               "powerup.unlock.caption");
     engine::Button& unlock = kit::Button(frame.content, "ButtonUnlock", kit::Tone::Green, {0.5f, 1},
                                          {280, 90}, "", {0.5f, 1}, {0, -10});
     popup.textCost = &PriceButton(unlock, "icons/coins");

@@ -126,6 +126,7 @@ void BuildTowerNews(const Context& context, game::PopupManager* popups) {
 
     engine::Button& claim = kit::Button(content, "ButtonClaim", kit::Tone::Green, {0.5f, 1},
                                         {260, 84}, "Great!", {0.5f, 1}, {0, -6});
+    TranslatedCaption(claim, "upgrade.great");
     ClosesPopup(claim, popup);
 
     // Each level's tower is known by the dome that its level paints.

@@ -71,7 +71,7 @@ engine::Object& MenuTab(engine::Object& parent, const std::string& name, const s
     engine::Object& chosen = kit::Fill(tab, "Checkmark");
     kit::Picture(chosen, "ui/tab_on");
     engine::Object& text = kit::Fill(tab, "Label", 8);
-    kit::Label(text, caption, kTabSize.y * 0.44f);
+    Translated(kit::Label(text, caption, kTabSize.y * 0.44f), "upgrade.tab." + category);
     auto& button = tab.AddComponent<engine::Button>();
     button.onClick.push_back([&menu, category] { menu.ChangeCategory(category); });
     return chosen;
@@ -88,6 +88,7 @@ void BuildUpgradeMenu(const Context& context) {
         kit::MakePopupFrame(context.canvas, "UpgradeMenu", "Upgrades", kMenuSize);
     auto& menu = frame.root.AddComponent<game::UpgradeMenu>();
     menu.rowTemplate = kRowTemplate;
+    Translated(frame.title, "upgrade.menu.title");
     ClosesPopup(frame.close, menu);
 
     engine::Object& tabs = kit::Box(frame.content, "Tabs", {0.5f, 0},

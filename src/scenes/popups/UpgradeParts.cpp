@@ -6,6 +6,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "game/data/Translator.h"
 #include "game/menus/UIPopup.h"
 
 namespace scenes::upgrades {
@@ -44,6 +45,15 @@ engine::Text& PriceButton(engine::Button& button, const std::string& currencyIco
     amount.GetComponent<engine::RectTransform>()->anchorMin = {0, 0.5f};
     amount.GetComponent<engine::RectTransform>()->sizeDelta.x = -76;
     return kit::Label(amount, "", 34, engine::TextAlign::Right);
+}
+
+void Translated(engine::Text& text, const std::string& key) {
+    text.object().AddComponent<game::Translator>().textValue = key;
+}
+
+void TranslatedCaption(engine::Button& button, const std::string& key) {
+    if (engine::Object* label = button.object().FindChild("Label"))
+        if (auto* text = label->GetComponent<engine::Text>()) Translated(*text, key);
 }
 
 void ClosesPopup(engine::Button& button, game::UIPopup& popup) {

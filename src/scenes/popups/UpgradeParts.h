@@ -43,6 +43,11 @@ engine::Object& IconTile(engine::Object& parent, const std::string& name, const 
 /// A green price button: a coin or gem picture and the amount; returns the amount's text.
 engine::Text& PriceButton(engine::Button& button, const std::string& currencyIcon);
 
+/// Shows a key's text in the player's language.
+void Translated(engine::Text& text, const std::string& key);
+/// The caption of a kit button, in the player's language.
+void TranslatedCaption(engine::Button& button, const std::string& key);
+
 /// The popup's close button and any extra closing button close it.
 void ClosesPopup(engine::Button& button, game::UIPopup& popup);
 

@@ -17,8 +17,9 @@ constexpr glm::vec2 kGiftSize{520, 520};
 // "Level 1 → 2" beside the wall's picture, over the steps still to buy.
 void BuildLevels(engine::Object& content, game::UpgradeWall& wall) {
     IconTile(content, "WallIcon", "icons/wall_hp", {0, 0}, {150, 150}, {100, 110});
-    InkText(content, "Caption", {0, 0}, {300, 40}, {0, 0}, {200, 46}, "Wall level", 30,
-            engine::TextAlign::Left);
+    Translated(InkText(content, "Caption", {0, 0}, {300, 40}, {0, 0}, {200, 46}, "Wall level", 30,
+                       engine::TextAlign::Left),
+               "upgrade.wall.level");
     engine::Object& levels = kit::Box(content, "Levels", {0, 0}, {300, 64}, {0, 0}, {200, 88});
     engine::Object& current = kit::Box(levels, "Current", {0, 0.5f}, {80, 64}, {0, 0.5f});
     kit::Picture(current, "ui/badge_round");
@@ -40,6 +41,7 @@ game::UIPopup& BuildGift(const Context& context, game::UpgradeWall& wall) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "WallGift", "Wall level up!", kGiftSize);
     auto& gift = frame.root.AddComponent<game::UIPopup>();
+    Translated(frame.title, "upgrade.wall.gift");
     ClosesPopup(frame.close, gift);
     engine::Object& glow = kit::Box(frame.content, "Glow", {0.5f, 0.4f}, {300, 300});
     kit::Picture(glow, "ui/glow");
@@ -53,6 +55,7 @@ game::UIPopup& BuildGift(const Context& context, game::UpgradeWall& wall) {
     wall.rewardTextDiamond = &kit::Label(number, "", 52, engine::TextAlign::Left);
     engine::Button& claim = kit::Button(frame.content, "ButtonClaim", kit::Tone::Green, {0.5f, 1},
                                         {260, 84}, "Great!", {0.5f, 1}, {0, -4});
+    TranslatedCaption(claim, "upgrade.great");
     ClosesPopup(claim, gift);
     return gift;
 }
@@ -64,6 +67,7 @@ void BuildWallPopup(const Context& context) {
         kit::MakePopupFrame(context.canvas, "UpgradeWall", "Wall", kWallSize);
     auto& wall = frame.root.AddComponent<game::UpgradeWall>();
     wall.rowTemplate = kRowTemplate;
+    Translated(frame.title, "upgrade.wall.title");
     ClosesPopup(frame.close, wall);
     BuildLevels(frame.content, wall);
     wall.containerUpgrades = &RowColumn(frame.content, {560, 2 * (kRowHeight + kRowSpacing)}, 280);
