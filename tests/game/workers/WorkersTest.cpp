@@ -276,6 +276,24 @@ TEST_F(WorkersTest, AClearWayRemembersNoLink) {
     EXPECT_GT(inside.bullets, 0);
 }
 
+TEST_F(WorkersTest, StandingAtAGateThatLeadsAwayDoesNotCrossIt) {
+    StartWith(1);
+    RaiseWall();
+    Run(3);
+    game::Worker& worker = *Active().front();
+    worker.object().GetComponent<engine::PathAgent>()->Teleport({kLinkStart.x + 0.3f, 0.2f, 0},
+                                                                true);
+    worker.DropOff();  // home to the crafter, which the gate's far end is no nearer to
+    glm::vec2 before = worker.object().position();
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        Step();
+        const glm::vec2 now = worker.object().position();
+        EXPECT_LT(glm::distance(now, before), 0.5f);
+        before = now;
+    }
+    EXPECT_EQ(worker.workerState, game::WorkerState::Idle);
+}
+
 class WorkersOutsideTest : public WorkersTest, public ::testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Links, WorkersOutsideTest, ::testing::Bool(),
