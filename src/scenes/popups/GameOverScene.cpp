@@ -14,7 +14,7 @@
 namespace scenes::rewards {
 namespace {
 
-constexpr glm::vec2 kScreenSize{660, 900};
+constexpr glm::vec2 kScreenSize{660, 810};
 constexpr glm::vec2 kCellSize{176, 250};
 constexpr float kCellStep = 192;
 constexpr glm::vec2 kPanelSize{592, 340};
@@ -71,6 +71,7 @@ void BuildBonuses(engine::Object& content, game::UIPopupGameOver& screen) {
     engine::Object& text = kit::Box(none, "Text", {0.5f, 1}, {520, 60}, {0.5f, 1}, {0, -30});
     Caption(text, "gameover.no_ads", "No bonus videos right now", 32);
     none.SetActive(false);
+    screen.noAdsObject = &none;
 
     screen.rewardItemIcons = {{"main.repair", "icons/repair"},
                               {"main.refill", "icons/refill"},

@@ -16,7 +16,7 @@
 namespace scenes::rewards {
 namespace {
 
-constexpr glm::vec2 kMenuSize{660, 880};
+constexpr glm::vec2 kMenuSize{660, 820};
 constexpr glm::vec2 kCellSize{176, 250};
 constexpr float kCellStep = 192;
 constexpr float kCellsTop = 190;
