@@ -37,6 +37,16 @@ void BeginBattle() {
     if (EnemyUIManager* hud = EnemyUIManager::Instance.get()) hud->ShowBattle();
 }
 
+// Without an offer to make, nothing would ever close it: the battle begins without one. Before
+// the wave's start is announced the battle layout follows that announcement by itself, so only a
+// wave already under way needs it shown here.
+void BeginWithoutOffer() {
+    EnemyManager* waves = EnemyManager::Instance.get();
+    if (!waves) return;
+    waves->blessingOption = false;
+    if (waves->waveActive) BeginBattle();
+}
+
 }  // namespace
 
 void UIBoosterSelect::Setup() {
@@ -53,10 +63,9 @@ void UIBoosterSelect::Setup() {
         options.emplace_back([this, &entry] { blessing = entry; }, entry.chance);
     WeightedChanceExecutor(std::move(options)).Execute();
 
-    // Without an offer to make, nothing would ever close it: the battle begins at once.
     if (!blessing || gm->blessingCost.empty()) {
         blessing.reset();
-        BeginBattle();
+        BeginWithoutOffer();
         return;
     }
     const EnemyManager* waves = EnemyManager::Instance.get();
