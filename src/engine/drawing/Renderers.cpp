@@ -105,6 +105,10 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Draw(Graphics& graphics, const glm::mat3x2& worldToScreen) {
+    if (!spriteResolved) {
+        emitter.SetSprite(spriteName.empty() ? 0 : graphics.Sprites().Find(spriteName));
+        spriteResolved = true;
+    }
     if (emitter.Particles().empty()) return;
     graphics.DrawParticles(emitter, worldToScreen, static_cast<int>(layer), Depth());
 }

@@ -83,7 +83,10 @@ protected:
 class ParticleSystem final : public FieldRenderer {
 public:
     explicit ParticleSystem(const ParticleSettings& settings = {});
-    void SetSprite(const std::string& name) { spriteName = name; }
+    void SetSprite(const std::string& name) {
+        spriteName = name;
+        spriteResolved = false;
+    }
     void Play() { emitter.emitting = true; }
     void Stop() { emitter.emitting = false; }
     void Burst(int count);
@@ -97,6 +100,7 @@ protected:
 private:
     ParticleEmitter emitter;
     std::string spriteName;
+    bool spriteResolved = true;
 };
 
 }  // namespace engine

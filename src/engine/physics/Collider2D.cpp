@@ -5,6 +5,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -30,9 +32,10 @@ Registry& Current() {
     return registry;
 }
 
+// Objects turn in degrees; the physics world in radians.
 Pose2D PoseOf(const Object& object) {
     const glm::vec3 p = object.position();
-    return {{p.x, p.y}, object.rotation(), object.lossyScale()};
+    return {{p.x, p.y}, glm::radians(object.rotation()), object.lossyScale()};
 }
 
 bool SamePose(const Pose2D& a, const Pose2D& b) {

@@ -45,6 +45,8 @@ public:
     bool emitting = true;
 
     const ParticleSettings& Settings() const { return settings; }
+    /// The picture each particle shows (0: a plain square).
+    void SetSprite(SpriteId sprite) { settings.sprite = sprite; }
     void Step(float seconds);
     /// Emits a number of particles at once, on top of the steady rate.
     void Burst(int count);
