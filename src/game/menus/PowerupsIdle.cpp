@@ -62,9 +62,11 @@ void PowerupIdle::CheckState() {
     const bool unlocked = PowerupDetail::IsUnlocked(id);
     if (stateLocked) stateLocked->SetActive(!unlocked);
     if (stateUnlocked) stateUnlocked->SetActive(unlocked);
-    if (unlocked || !button) return;
+    if (!button) return;
+    // An unlocked entry always opens its upgrades: one locked and out of reach in another level
+    // would otherwise stay pressed shut here.
     const DataManager* data = DataManager::Instance.get();
-    button->interactable = data && data->data.money >= powerup->cost;
+    button->interactable = unlocked || (data && data->data.money >= powerup->cost);
 }
 
 void PowerupIdle::ShowDetail() {

@@ -211,5 +211,19 @@ TEST_F(PowerupsTest, LockedPowerupsOpenTheirUnlockPopupAndUnlockForCoins) {
     EXPECT_TRUE(Popup<game::UpgradePowerup>(&game::PopupManager::popupUpgradePowerup).IsOpen());
 }
 
+TEST_F(PowerupsTest, APowerupUnlockedElsewhereOpensItsUpgradesWhateverTheCoins) {
+    Begin([](Json& json) { json["game_data"]["powerups_v2"]["skyfall"]["cost"] = 300; });
+    game::PowerupIdle* entry = nullptr;
+    for (game::PowerupIdle* e : IdleBar().powerups)
+        if (e->id == "skyfall") entry = e;
+    ASSERT_NE(entry, nullptr);
+    Save().money = 0;
+    IdleBar().UpdateValues();
+    ASSERT_FALSE(entry->button->interactable);
+    Save().powerupUnlocked.emplace_back("skyfall");  // as the next level's record brings it
+    IdleBar().UpdateValues();
+    EXPECT_TRUE(entry->button->interactable);
+}
+
 }  // namespace
 }  // namespace poweruptest
