@@ -94,6 +94,11 @@ void Powerups::UpdateValues() {
         if (cell->powerup) cell->CheckState();
 }
 
+// The bar shows the looks of the moment each time it comes back.
+void Powerups::OnEnable() {
+    UpdateValues();
+}
+
 void Powerups::ResetActive() {
     for (PowerupCell* cell : powerups)
         if (cell->powerup) cell->ResetActive();

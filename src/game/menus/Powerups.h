@@ -30,6 +30,9 @@ public:
 
     /// The sprite of a power-up's icon; "" when the icon list lacks it.
     static std::string GetIcon(const std::string& id);
+
+protected:
+    void OnEnable() override;
 };
 
 /// One power-up on the battle bar: ready, running, cooling down or locked. Pressing a ready one
