@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+/// The start-wave button's hook into the tutorial: pressing it may bring up the step that
+/// teaches starting a wave.
+class ButtonStartWave final : public engine::Component {
+public:
+    static constexpr float kDelay = 0.1f;
+
+    void CheckForNextTutorialStep();
+};
+
+}  // namespace game
