@@ -77,7 +77,8 @@ void ClearPopups(Driver& driver) {
 // Between waves: merge towers of one level in pairs, then buy on free slots.
 void Build(Driver& driver) {
     std::map<int, Json> waiting;  // a tower of each level that waits for its pair
-    for (const Json& tower : driver.State()["towers"]) {
+    const Json state = driver.State();
+    for (const Json& tower : state["towers"]) {
         const int level = tower["level"];
         if (!waiting.contains(level)) {
             waiting[level] = tower;
@@ -87,6 +88,7 @@ void Build(Driver& driver) {
         driver.Drag({tower["x"].get<float>(), tower["y"].get<float>()},
                     {other["x"].get<float>(), other["y"].get<float>()});
         driver.Advance(0.5);
+        ClearPopups(driver);  // the first tower of a new level is announced
         waiting.erase(level);
     }
     for (int bought = 0; bought < kPurchasesPerBreak; ++bought) {
@@ -117,11 +119,13 @@ Json Autoplay(Driver& driver, int wins) {
             answer = {{"ok", false}, {"error", "not in a battle"}};
             return answer;
         }
+        ClearPopups(driver);
         const Json ui = driver.Ui();
         const Json* start =
             FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonStartWave"); });
         if (!start) {
-            engine::Log::Error("autoplay: nothing lets the player start the wave");
+            engine::Log::Error("autoplay: nothing lets the player start the wave: {}",
+                               ui["items"].dump());
             return {{"ok", false}, {"error", "no way to start the wave"}};
         }
         TapItem(driver, *start);
