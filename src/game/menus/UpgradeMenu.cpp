@@ -11,6 +11,7 @@
 #include "game/save/UpgradeData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/workers/WorkerManager.h"
 #include "game/world/GameManager.h"
 
@@ -116,6 +117,9 @@ std::string UpgradeMenu::GetIcon(const std::string& key) {
 }
 
 void UpgradeMenu::OnEnable() {
+    if (TutorialManager* tutorial = TutorialManager::Instance.get();
+        tutorial && tutorial->tutorialMode && tutorial->curStep == kTutorialStep)
+        tutorial->FinishStep();
     CreateButtons();
     CheckShopButton();
 }
@@ -169,6 +173,12 @@ void UpgradeMenu::Upgrade(const std::string& key, bool isFree) {
         analytics->LogEvent("upgrade", key, entry->level);
     if (DataManager* data = DataManager::Instance.get()) data->Save();
     CountLifetime(key);
+}
+
+void UpgradeMenu::Hide() {
+    UIPopup::Hide();
+    if (TutorialManager* tutorial = TutorialManager::Instance.get())
+        tutorial->CheckForNextTutorialStep(false, kNextLessonDelay);
 }
 
 void UpgradeMenu::OpenShop() {

@@ -21,6 +21,9 @@ class UpgradeMenu final : public UIPopup {
 public:
     /// Seconds between two looks at whether the shop shortcut is needed.
     static constexpr float kShopCheckInterval = 3;
+    /// The lesson that opening the menu finishes, and the wait before the next one.
+    static constexpr int kTutorialStep = 6;
+    static constexpr float kNextLessonDelay = 2;
 
     // Scene references.
     std::string rowTemplate;
@@ -48,6 +51,7 @@ public:
     /// Buys (or, from the reward chain, grants) the next level of an upgrade.
     void Upgrade(const std::string& key, bool isFree);
     void OpenShop();
+    void Hide() override;
 
     /// The icon name of an upgrade key; "" for a key without one.
     static std::string GetIcon(const std::string& key);

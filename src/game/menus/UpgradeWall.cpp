@@ -11,6 +11,7 @@
 #include "game/save/UpgradeData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/wall/WallExtend.h"
 #include "game/wall/WallManager.h"
@@ -35,6 +36,9 @@ int UpgradeWall::StepsPerLevel() const {
 }
 
 void UpgradeWall::OnEnable() {
+    if (TutorialManager* tutorial = TutorialManager::Instance.get();
+        tutorial && tutorial->curStep == kTutorialStep)
+        tutorial->FinishStep();
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayPopupOpenSound();
     CreateButtons();
     CheckShopButton();

@@ -24,7 +24,8 @@ public:
     static constexpr const char* kWallKey = "wall_hp";
     static constexpr float kGiftDelay = 1;  // seconds from the purchase to the gift
     static constexpr int kGiftMin = 1;
-    static constexpr int kGiftMax = 5;  // gems, inclusive
+    static constexpr int kGiftMax = 5;       // gems, inclusive
+    static constexpr int kTutorialStep = 8;  // the lesson that opening the popup finishes
 
     // Scene references.
     std::string rowTemplate;
