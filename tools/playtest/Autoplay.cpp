@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -74,7 +75,42 @@ void ClearPopups(Driver& driver) {
     }
 }
 
-// Between waves: merge towers of one level in pairs, then buy on free slots.
+double Money(Driver& driver) {
+    return driver.State()["save"].value("money", 0.0);
+}
+
+// Opens an upgrade menu and buys its cheapest upgrade while the coins last.
+void BuyUpgrades(Driver& driver, const std::string& menuButton) {
+    const Json ui = driver.Ui();
+    const Json* menu =
+        FindItem(ui, [&](const std::string& path) { return EndsWith(path, menuButton); });
+    if (!menu) return;
+    TapItem(driver, *menu);
+    driver.Advance(0.5);
+    for (int bought = 0; bought < kPurchasesPerBreak; ++bought) {
+        const Json rows = driver.Ui();
+        const Json* cheapest = nullptr;
+        double lowest = 0;
+        for (const Json& item : rows["items"]) {
+            if (!item.value("enabled", false) || !EndsWith(item["path"], "ButtonBuy")) continue;
+            const double price = std::atof(item.value("text", "").c_str());
+            if (price > 0 && (!cheapest || price < lowest)) cheapest = &item, lowest = price;
+        }
+        if (!cheapest || lowest > Money(driver)) break;
+        const double before = Money(driver);
+        TapItem(driver, *cheapest);
+        driver.Advance(0.5);
+        // A purchase may announce itself; its claim button lets the menu show again.
+        const Json after = driver.Ui();
+        if (const Json* claim =
+                FindItem(after, [](const std::string& path) { return Contains(path, "Claim"); }))
+            TapItem(driver, *claim), driver.Advance(0.5);
+        if (Money(driver) >= before) break;
+    }
+    ClearPopups(driver);
+}
+
+// Between waves: merge towers of one level in pairs, then buy on free slots, then upgrades.
 void Build(Driver& driver) {
     std::map<int, Json> waiting;  // a tower of each level that waits for its pair
     const Json state = driver.State();
@@ -96,11 +132,13 @@ void Build(Driver& driver) {
         const Json* slot =
             FindItem(ui, [](const std::string& path) { return path.starts_with("field/slot/"); });
         const double before = driver.State()["save"].value("money", 0.0);
-        if (!slot) return;
+        if (!slot) break;
         TapItem(driver, *slot);
         driver.Advance(0.5);
-        if (driver.State()["save"].value("money", 0.0) >= before) return;  // not affordable
+        if (driver.State()["save"].value("money", 0.0) >= before) break;  // not affordable
     }
+    for (const char* menu : {"ButtonUpgradeTowers", "ButtonUpgradeWorkers", "ButtonUpgradeDrones"})
+        BuyUpgrades(driver, menu);
 }
 
 }  // namespace
