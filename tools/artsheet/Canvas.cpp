@@ -1,95 +1,79 @@
 #include "Canvas.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+#include "engine/core/Assets.h"
+#include "engine/render/TextLayout.h"
+
+#include <glm/mat3x2.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace artsheet {
 
 namespace {
 
-const char* const kFonts[] = {
-    "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-};
+// The game's own faces: Latin and Cyrillic first, then Chinese and Korean.
+constexpr const char* kFonts[] = {"Roboto:style=Black", "Noto Sans CJK SC:style=Bold"};
+
+engine::Color ColorOf(Colour colour, float alpha = 1.0f) {
+    const float a = std::clamp(alpha, 0.0f, 1.0f) * static_cast<float>(colour.a);
+    return {colour.r, colour.g, colour.b, static_cast<unsigned char>(std::lround(a))};
+}
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, Colour background) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    Fill(0, 0, width, height, background);
+Canvas::Canvas(int width, int height, Colour background)
+    : width_(width), height_(height), background_(background) {
+    engine::DisplayOptions options;
+    options.title = "artsheet";
+    options.size = {width, height};
+    options.offscreen = true;
+    display_ = std::make_unique<engine::Display>(options);
+    graphics_ = std::make_unique<engine::Graphics>(*display_, engine::Assets::Path("art"));
+    for (const char* font : kFonts) graphics_->Fonts().Load(font);
+    graphics_->BeginFrame();
 }
 
-Canvas::~Canvas() {
-    if (font_) TTF_CloseFont(font_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-}
+Canvas::~Canvas() = default;
 
 void Canvas::Fill(int x, int y, int w, int h, Colour colour) {
-    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-    const SDL_Rect rect{x, y, w, h};
-    SDL_RenderFillRect(renderer_, &rect);
+    const engine::Rect rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                            static_cast<float>(h)};
+    graphics_->DrawRect(rect, glm::mat3x2(1.0f), ColorOf(colour), layer_++, 0);
 }
 
-void Canvas::Quad(void* texture, const Affine& m, float alpha, Colour tint) {
-    const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex vertices[4];
-    const auto a = static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f);
-    for (int i = 0; i < 4; ++i) {
-        m.Apply(corners[i][0], corners[i][1], vertices[i].position.x, vertices[i].position.y);
-        vertices[i].color = SDL_Color{tint.r, tint.g, tint.b, a};
-        vertices[i].tex_coord = SDL_FPoint{corners[i][0], corners[i][1]};
-    }
-    // The software rasteriser misbehaves on triangles far outside the target; none is wanted.
-    for (const SDL_Vertex& v : vertices) {
-        if (std::abs(v.position.x) > 8.0f * width_ || std::abs(v.position.y) > 8.0f * height_)
-            return;
-    }
+void Canvas::Quad(engine::SpriteId sprite, const Affine& m, float alpha, Colour tint) {
     if (std::abs(m.a * m.d - m.b * m.c) < 1.0f) return;  // smaller than a pixel
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture), vertices, 4, indices, 6);
-}
-
-TTF_Font* Canvas::Font(int size) {
-    if (font_ && fontSize_ == size) return font_;
-    if (font_) TTF_CloseFont(font_);
-    font_ = nullptr;
-    for (const char* file : kFonts) {
-        font_ = TTF_OpenFont(file, size);
-        if (font_) break;
-    }
-    fontSize_ = size;
-    return font_;
+    const glm::vec2 size = graphics_->Sprites().Info(sprite).size;
+    // The renderer maps the picture's own SVG units; the sheets place its unit square.
+    const glm::mat3x2 toScreen{m.a / size.x, m.b / size.x, m.c / size.y, m.d / size.y, m.tx, m.ty};
+    graphics_->DrawSprite(sprite, toScreen, ColorOf(tint, alpha), layer_++, 0);
 }
 
 void Canvas::Label(const std::string& text, int x, int y, int size, Colour colour) {
-    TTF_Font* font = Font(size);
-    if (!font || text.empty()) return;
-    SDL_Surface* glyphs =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
-    if (!glyphs) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
-    const SDL_Rect rect{x, y, glyphs->w, glyphs->h};
-    SDL_RenderCopy(renderer_, texture, nullptr, &rect);
-    SDL_DestroyTexture(texture);
-    SDL_FreeSurface(glyphs);
+    if (text.empty()) return;
+    engine::TextStyle style;
+    style.size = static_cast<float>(size);
+    style.color = ColorOf(colour);
+    style.wrap = false;
+    style.richText = false;
+    const engine::TextLayout layout =
+        engine::LayoutText(graphics_->Fonts(), text, style,
+                           {static_cast<float>(width_), static_cast<float>(size) * 2});
+    const glm::mat3x2 at{1, 0, 0, 1, static_cast<float>(x), static_cast<float>(y)};
+    graphics_->DrawText(layout, at, 0, layer_++, 0);
 }
 
 bool Canvas::Save(const std::filesystem::path& file) {
-    SDL_RenderPresent(renderer_);
+    graphics_->Finish();
+    display_->Clear(ColorOf(background_));
+    graphics_->Submit();
     std::filesystem::create_directories(file.parent_path());
-    if (IMG_SavePNG(surface_, file.string().c_str()) != 0) {
-        std::cerr << file << ": " << IMG_GetError() << "\n";
-        return false;
-    }
-    return true;
+    const bool saved = display_->SaveScreenshot(file.string());
+    display_->Present();
+    graphics_->BeginFrame();
+    layer_ = 0;
+    return saved;
 }
 
 }  // namespace artsheet

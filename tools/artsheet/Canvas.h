@@ -1,14 +1,15 @@
-// An off-screen picture that sheets draw on and save as PNG; no window is needed.
+// An off-screen picture that sheets draw on through the game's own renderer and save as PNG; no
+// window is needed.
 #pragma once
 
+#include "engine/render/Display.h"
+#include "engine/render/Graphics.h"
+
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "Pose.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
-typedef struct _TTF_Font TTF_Font;
 
 namespace artsheet {
 
@@ -23,25 +24,24 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    SDL_Renderer* Renderer() const { return renderer_; }
+    engine::Graphics& Graphics() { return *graphics_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     void Fill(int x, int y, int w, int h, Colour colour);
-    // Draws a texture whose unit square is mapped to the screen by `toScreen`.
-    void Quad(void* texture, const Affine& toScreen, float alpha, Colour tint);
+    // Draws a picture whose unit square is mapped to the screen by `toScreen`; later calls draw
+    // over earlier ones.
+    void Quad(engine::SpriteId sprite, const Affine& toScreen, float alpha, Colour tint);
     void Label(const std::string& text, int x, int y, int size = 14, Colour colour = {42, 32, 51});
     bool Save(const std::filesystem::path& file);
 
 private:
-    TTF_Font* Font(int size);
-
     int width_;
     int height_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    TTF_Font* font_ = nullptr;
-    int fontSize_ = 0;
+    Colour background_;
+    int layer_ = 0;  // each call its own layer, so that the draw list keeps the calls' order
+    std::unique_ptr<engine::Display> display_;
+    std::unique_ptr<engine::Graphics> graphics_;
 };
 
 }  // namespace artsheet

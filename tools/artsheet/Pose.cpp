@@ -13,29 +13,6 @@ struct Local {
     std::string sprite;
 };
 
-// Keys hold absolute values; between keys they blend linearly unless the track steps.
-float Sample(const RigTrack& track, float time) {
-    const auto& keys = track.keys;
-    if (time <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (time < keys[i].time) {
-            if (track.step) return keys[i - 1].value;
-            const float span = keys[i].time - keys[i - 1].time;
-            const float u = span > 0 ? (time - keys[i - 1].time) / span : 1.0f;
-            return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * u;
-        }
-    }
-    return keys.back().value;
-}
-
-const std::string& SampleText(const RigTrack& track, float time) {
-    const RigKey* last = &track.keys.front();
-    for (const auto& key : track.keys) {
-        if (key.time <= time) last = &key;
-    }
-    return last->text;
-}
-
 }  // namespace
 
 Affine Affine::Place(float x, float y, float degrees, float sx, float sy) {
@@ -49,7 +26,7 @@ std::vector<PosedPart> PoseRig(const Rig& rig, const std::string& clipName, floa
                                const Look& look) {
     std::vector<Local> locals(rig.parts.size());
     for (size_t i = 0; i < rig.parts.size(); ++i) {
-        const auto& part = rig.parts[i];
+        const engine::RigPart& part = rig.parts[i].part;
         locals[i].x = part.x;
         locals[i].y = part.y;
         locals[i].sprite = part.sprite;
@@ -59,27 +36,46 @@ std::vector<PosedPart> PoseRig(const Rig& rig, const std::string& clipName, floa
     }
     const auto found = rig.clips.find(clipName);
     if (found != rig.clips.end()) {
-        const RigClip& clip = found->second;
+        const engine::Clip& clip = *found->second.clip;
         float t = time;
         if (clip.loop && clip.length > 0) t = std::fmod(time, clip.length);
         t = std::clamp(t, 0.0f, clip.length);
-        for (const auto& track : clip.tracks) {
+        for (const RigTrack& posed : found->second.tracks) {
+            const engine::Track& track = *posed.track;
             if (track.keys.empty()) continue;
-            Local& l = locals[track.part];
-            const float v = Sample(track, t);
-            if (track.property == "x") l.x = v;
-            if (track.property == "y") l.y = v;
-            if (track.property == "rotation") l.rotation = v;
-            if (track.property == "scaleX") l.scaleX = v;
-            if (track.property == "scaleY") l.scaleY = v;
-            if (track.property == "alpha") l.alpha = v;
-            if (track.property == "active") l.active = v > 0.5f;
-            if (track.property == "sprite") l.sprite = SampleText(track, t);
+            Local& l = locals[posed.part];
+            const float v = track.Sample(t);
+            switch (track.property) {
+                case engine::TrackProperty::X:
+                    l.x = v;
+                    break;
+                case engine::TrackProperty::Y:
+                    l.y = v;
+                    break;
+                case engine::TrackProperty::Rotation:
+                    l.rotation = v;
+                    break;
+                case engine::TrackProperty::ScaleX:
+                    l.scaleX = v;
+                    break;
+                case engine::TrackProperty::ScaleY:
+                    l.scaleY = v;
+                    break;
+                case engine::TrackProperty::Alpha:
+                    l.alpha = v;
+                    break;
+                case engine::TrackProperty::Active:
+                    l.active = track.HeldKey(t).value > 0.5f;
+                    break;
+                case engine::TrackProperty::Sprite:
+                    l.sprite = track.HeldKey(t).sprite;
+                    break;
+            }
         }
     }
     std::vector<PosedPart> posed(rig.parts.size());
     for (size_t i = 0; i < rig.parts.size(); ++i) {
-        const auto& part = rig.parts[i];
+        const RigPart& part = rig.parts[i];
         const Local& l = locals[i];
         Affine local = Affine::Place(l.x, l.y, l.rotation, l.scaleX, l.scaleY);
         PosedPart& p = posed[i];

@@ -1,104 +1,65 @@
 #include "Rig.h"
 
-#include <fstream>
-#include <iostream>
+#include "engine/core/Assets.h"
+
 #include <nlohmann/json.hpp>
+
+#include <iostream>
 
 namespace artsheet {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 int FindPart(const Rig& rig, const std::string& name) {
     for (size_t i = 0; i < rig.parts.size(); ++i) {
-        if (rig.parts[i].name == name) return static_cast<int>(i);
+        if (rig.parts[i].part.name == name) return static_cast<int>(i);
     }
     return -1;
 }
 
-RigClip ReadClip(const Rig& rig, const Json& json, const std::string& clipName) {
-    RigClip clip;
-    clip.length = json.value("length", 1.0f);
-    clip.loop = json.value("loop", false);
-    for (const auto& t : json.value("tracks", Json::array())) {
-        RigTrack track;
-        track.part = FindPart(rig, t.value("part", ""));
-        if (track.part < 0) {
-            std::cerr << rig.name << "/" << clipName << ": track of unknown part "
-                      << t.value("part", "") << "\n";
-            continue;
-        }
-        track.property = t.value("property", "");
-        track.step =
-            t.value("step", false) || track.property == "sprite" || track.property == "active";
-        for (const auto& k : t.value("keys", Json::array())) {
-            RigKey key;
-            key.time = k.at(0).get<float>();
-            if (k.at(1).is_string()) {
-                key.text = k.at(1).get<std::string>();
-            } else {
-                key.value = k.at(1).get<float>();
-            }
-            track.keys.push_back(key);
-        }
-        clip.tracks.push_back(std::move(track));
-    }
-    for (const auto& e : json.value("events", Json::array())) {
-        clip.events.emplace_back(e.at(0).get<float>(), e.at(1).get<std::string>());
-    }
-    return clip;
+// The clips in the order the file lists them, which is the order an animator reads them in.
+std::vector<std::string> ClipOrder(const std::string& rigName) {
+    std::vector<std::string> order;
+    const auto text = engine::Assets::ReadText("animations/" + rigName + ".rig.json");
+    if (!text) return order;
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.contains("clips")) return order;
+    for (const auto& [name, clip] : json.at("clips").items()) order.push_back(name);
+    return order;
 }
 
 }  // namespace
 
 std::optional<Rig> LoadRig(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << file << ": cannot open\n";
-        return std::nullopt;
-    }
-    Json json;
-    try {
-        json = Json::parse(in);
-    } catch (const Json::exception& e) {
-        std::cerr << file << ": " << e.what() << "\n";
-        return std::nullopt;
-    }
     Rig rig;
     rig.name = file.filename().string();
     rig.name = rig.name.substr(0, rig.name.find(".rig.json"));
-    rig.scale = json.value("scale", 1.0f);
-    for (const auto& p : json.value("parts", Json::array())) {
-        RigPart part;
-        part.name = p.value("name", "");
-        part.parent = p.value("parent", "");
-        part.sprite = p.value("sprite", "");
-        part.x = p.value("x", 0.0f);
-        part.y = p.value("y", 0.0f);
-        const auto pivot = p.value("pivot", Json::array({0, 0}));
-        part.pivotX = pivot.at(0).get<float>();
-        part.pivotY = pivot.at(1).get<float>();
-        part.z = p.value("z", 0.0f);
-        part.tint = p.value("tint", "");
-        for (const auto& v : p.value("variants", Json::array())) {
-            part.variants.push_back(v.get<std::string>());
-        }
+    rig.controller = engine::Controller::Load(rig.name);
+    if (!rig.controller) return std::nullopt;
+    rig.scale = rig.controller->scale;
+    for (const engine::RigPart& part : rig.controller->parts) {
+        RigPart placed{part, -1};
         if (!part.parent.empty()) {
-            part.parentIndex = FindPart(rig, part.parent);
-            if (part.parentIndex < 0) {
-                std::cerr << file << ": part " << part.name << " comes before its parent\n";
+            placed.parentIndex = FindPart(rig, part.parent);
+            if (placed.parentIndex < 0) {
+                std::cerr << rig.name << ": part " << part.name << " comes before its parent\n";
                 return std::nullopt;
             }
         }
-        rig.parts.push_back(std::move(part));
+        rig.parts.push_back(std::move(placed));
     }
-    const Json clips = json.value("clips", Json::object());
-    for (const auto& [name, clip] : clips.items()) {
-        rig.clips[name] = ReadClip(rig, clip, name);
-        rig.clipOrder.push_back(name);
+    for (const auto& [name, clip] : rig.controller->clips) {
+        RigClip& posed = rig.clips[name];
+        posed.clip = &clip;
+        for (const engine::Track& track : clip.tracks) {
+            const int part = FindPart(rig, track.part);
+            if (part < 0) continue;  // the animator's own object: nothing a sheet draws
+            posed.tracks.push_back({part, &track});
+        }
     }
-    rig.defaultState = json.value("default", "");
+    rig.clipOrder = ClipOrder(rig.name);
+    std::erase_if(rig.clipOrder,
+                  [&](const std::string& name) { return !rig.clips.contains(name); });
     return rig;
 }
 

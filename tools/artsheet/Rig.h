@@ -1,6 +1,9 @@
-// A rig as stored on disk: a tree of sprite parts, keyframed clips and the states that play them.
-// The contact sheets only pose rigs, so the state machine is kept as plain records.
+// A rig as the game loads it, with its parts resolved to indices so that a sheet can pose it
+// without looking names up: the parts, and each clip's tracks on those parts.
 #pragma once
+
+#include "engine/animation/Clip.h"
+#include "engine/animation/Controller.h"
 
 #include <filesystem>
 #include <map>
@@ -11,49 +14,31 @@
 namespace artsheet {
 
 struct RigPart {
-    std::string name;
-    std::string parent;
-    std::string sprite;
-    float x = 0;
-    float y = 0;
-    float pivotX = 0;
-    float pivotY = 0;
-    float z = 0;
-    std::string tint;
-    std::vector<std::string> variants;
+    engine::RigPart part;
     int parentIndex = -1;
-};
-
-struct RigKey {
-    float time = 0;
-    float value = 0;
-    std::string text;
 };
 
 struct RigTrack {
     int part = -1;
-    std::string property;
-    bool step = false;
-    std::vector<RigKey> keys;
+    const engine::Track* track = nullptr;
 };
 
 struct RigClip {
-    float length = 1;
-    bool loop = false;
+    const engine::Clip* clip = nullptr;
     std::vector<RigTrack> tracks;
-    std::vector<std::pair<float, std::string>> events;
 };
 
 struct Rig {
     std::string name;
+    std::shared_ptr<const engine::Controller> controller;
     float scale = 1;
     std::vector<RigPart> parts;
     std::map<std::string, RigClip> clips;
-    std::vector<std::string> clipOrder;
-    std::string defaultState;
+    std::vector<std::string> clipOrder;  // as the file lists them
 };
 
-// Reads `<name>.rig.json`; returns nothing (and says why on stderr) when the file is unusable.
+// The rig `<name>.rig.json` read by the game's own loader; nothing (and the game's log line) when
+// the file is unusable.
 std::optional<Rig> LoadRig(const std::filesystem::path& file);
 
 }  // namespace artsheet

@@ -1,7 +1,5 @@
 #include "Sheets.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <iostream>
@@ -59,7 +57,8 @@ struct Bounds {
 
 // Maps the unit square of a part's sprite into rig space: pivot at the part's origin, y up,
 // 100 SVG units to one rig unit.
-Affine SpriteFrame(const RigPart& part, float w, float h) {
+Affine SpriteFrame(const RigPart& placed, float w, float h) {
+    const engine::RigPart& part = placed.part;
     return Affine{w / 100.0f, 0, 0, -h / 100.0f, -part.pivotX / 100.0f, part.pivotY / 100.0f};
 }
 
@@ -72,7 +71,7 @@ std::vector<size_t> DrawOrder(const Rig& rig) {
     std::vector<size_t> order(rig.parts.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return rig.parts[a].z < rig.parts[b].z; });
+                     [&](size_t a, size_t b) { return rig.parts[a].part.z < rig.parts[b].part.z; });
     return order;
 }
 
@@ -104,16 +103,13 @@ void DrawRig(Canvas& canvas, SpriteCache& sprites, const Rig& rig, const std::st
         float w = 0, h = 0;
         if (!sprites.Size(p.sprite, w, h)) continue;
         const Affine m = screen * p.world * SpriteFrame(rig.parts[i], w, h);
-        const float pixels = std::sqrt(std::abs(m.a * m.d - m.b * m.c) / (w * h));
-        const SpriteImage image = sprites.Get(p.sprite, std::max(0.01f, pixels));
-        if (!image.texture) continue;
         Colour tint{255, 255, 255, 255};
-        const auto slot = kTints.find(rig.parts[i].tint);
+        const auto slot = kTints.find(rig.parts[i].part.tint);
         if (look.tinted && slot != kTints.end()) {
             tint = slot->second[look.variant % slot->second.size()];
         }
         if (look.silhouette) tint = {0, 0, 0, 255};
-        canvas.Quad(image.texture, m, p.alpha, tint);
+        canvas.Quad(sprites.Get(p.sprite), m, p.alpha, tint);
     }
 }
 
@@ -121,11 +117,9 @@ void DrawSprite(Canvas& canvas, SpriteCache& sprites, const std::string& name, f
                 float bottom, float pixelsPerSvgUnit, float alpha = 1.0f) {
     float w = 0, h = 0;
     if (!sprites.Size(name, w, h)) return;
-    const SpriteImage image = sprites.Get(name, pixelsPerSvgUnit);
-    if (!image.texture) return;
     const float pw = w * pixelsPerSvgUnit;
     const float ph = h * pixelsPerSvgUnit;
-    canvas.Quad(image.texture, Affine{pw, 0, 0, ph, cx - pw / 2, bottom - ph}, alpha, kWhite);
+    canvas.Quad(sprites.Get(name), Affine{pw, 0, 0, ph, cx - pw / 2, bottom - ph}, alpha, kWhite);
 }
 
 std::string TowerRig(int level) {
@@ -172,7 +166,7 @@ int WriteSpriteSheets(const SheetPaths& paths) {
         constexpr int kColumns = 8;
         const int rows = (static_cast<int>(files.size()) + kColumns - 1) / kColumns;
         Canvas canvas(kCell * kColumns, kCell * rows, kPaper);
-        SpriteCache sprites(paths.art, canvas.Renderer());
+        SpriteCache sprites(canvas.Graphics().Sprites());
         for (size_t i = 0; i < files.size(); ++i) {
             const int cx = static_cast<int>(i % kColumns) * kCell;
             const int cy = static_cast<int>(i / kColumns) * kCell;
@@ -200,11 +194,11 @@ int WriteRigSheets(const SheetPaths& paths) {
     for (const auto& [name, rig] : rigs) {
         const int rows = static_cast<int>(rig.clipOrder.size());
         Canvas canvas(kLabel + kCell * kFrames, std::max(1, rows) * kCell, kPaper);
-        SpriteCache sprites(paths.art, canvas.Renderer());
+        SpriteCache sprites(canvas.Graphics().Sprites());
         // One scale for the whole sheet, taken from every frame shown, so motion reads true.
         Bounds rest;
         for (const auto& clipName : rig.clipOrder) {
-            const RigClip& clip = rig.clips.at(clipName);
+            const engine::Clip& clip = *rig.clips.at(clipName).clip;
             for (int f = 0; f < kFrames; ++f) {
                 const Bounds b = RigBounds(sprites, rig, clipName, clip.length * f / kFrames, {});
                 if (b.Empty()) continue;
@@ -217,7 +211,7 @@ int WriteRigSheets(const SheetPaths& paths) {
         const float ppu = kCell * 0.9f / std::max(0.05f, extent);
         for (int row = 0; row < rows; ++row) {
             const std::string& clipName = rig.clipOrder[row];
-            const RigClip& clip = rig.clips.at(clipName);
+            const engine::Clip& clip = *rig.clips.at(clipName).clip;
             const int y0 = row * kCell;
             canvas.Fill(0, y0 + 1, kLabel + kCell * kFrames, kCell - 2,
                         row % 2 ? Colour{236, 224, 196} : Colour{242, 230, 204});
@@ -259,7 +253,7 @@ int WriteStrip(const SheetPaths& paths, const std::string& rigName, const std::s
     Bounds all;
     {
         Canvas probe(1, 1, kPaper);
-        SpriteCache sizes(paths.art, probe.Renderer());
+        SpriteCache sizes(probe.Graphics().Sprites());
         for (float t : times) {
             const Bounds b = RigBounds(sizes, rig, clipName, t, {});
             if (b.Empty()) continue;
@@ -271,7 +265,7 @@ int WriteStrip(const SheetPaths& paths, const std::string& rigName, const std::s
     const int cell = static_cast<int>(std::ceil((all.maxX - all.minX) * ppu)) + 24;
     const int height = static_cast<int>(std::ceil((all.maxY - all.minY) * ppu)) + 40;
     Canvas canvas(cell * static_cast<int>(times.size()), height, kPaper);
-    SpriteCache sprites(paths.art, canvas.Renderer());
+    SpriteCache sprites(canvas.Graphics().Sprites());
     for (size_t i = 0; i < times.size(); ++i) {
         const float x = cell * static_cast<float>(i) + 12 - all.minX * ppu;
         const float y = 28 + all.maxY * ppu;
@@ -296,7 +290,7 @@ int WriteZombieLineup(const SheetPaths& paths) {
     constexpr float kPixelsPerUnit = 60;  // 1.5 times the field's 40 px
     const int width = kCell * static_cast<int>(zombies.size());
     Canvas canvas(width, kCell * 3, kWhite);
-    SpriteCache sprites(paths.art, canvas.Renderer());
+    SpriteCache sprites(canvas.Graphics().Sprites());
     canvas.Fill(0, 0, width, kCell, kGrass);
     for (size_t i = 0; i < zombies.size(); ++i) {
         const Rig& rig = *zombies[i];
@@ -324,7 +318,7 @@ int WriteTowerStrip(const SheetPaths& paths) {
     constexpr int kCell = 64;
     constexpr int kCount = 30;
     Canvas canvas(kCell * kCount, kCell * 2 + 20, kGrass);
-    SpriteCache sprites(paths.art, canvas.Renderer());
+    SpriteCache sprites(canvas.Graphics().Sprites());
     canvas.Fill(0, kCell + 20, kCell * kCount, kCell, kWhite);
     for (int level = 1; level <= kCount; ++level) {
         const std::string name = TowerRig(level);
@@ -350,7 +344,7 @@ int WriteTowerStrip(const SheetPaths& paths) {
     // The same thirty at the size of a close zoom, ten to a row, for judging the drawing.
     constexpr int kBig = 180;
     Canvas large(kBig * 10, kBig * 3, kGrass);
-    SpriteCache bigSprites(paths.art, large.Renderer());
+    SpriteCache bigSprites(large.Graphics().Sprites());
     for (int level = 1; level <= kCount; ++level) {
         const std::string name = TowerRig(level);
         const auto found = rigs.find(name);
@@ -394,7 +388,7 @@ int WriteOneField(const SheetPaths& paths, const std::map<std::string, Rig>& rig
     constexpr int kHeight = 1280;
     constexpr float kPixelsPerUnit = 40;
     Canvas canvas(kWidth, kHeight, kGrass);
-    SpriteCache sprites(paths.art, canvas.Renderer());
+    SpriteCache sprites(canvas.Graphics().Sprites());
     const auto toScreen = [&](float x, float y) {
         return std::pair{kWidth / 2.0f + x * kPixelsPerUnit, kHeight * 0.5f - y * kPixelsPerUnit};
     };

@@ -1,42 +1,25 @@
-// SVG sprites under assets/art, rasterised on demand at the size a sheet draws them.
+// The game's SVG sprites under assets/art as the renderer knows them, looked up by name.
 #pragma once
 
-#include <filesystem>
-#include <map>
-#include <string>
-#include <utility>
+#include "engine/render/Sprites.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <set>
+#include <string>
 
 namespace artsheet {
 
-struct SpriteImage {
-    SDL_Texture* texture = nullptr;
-    float width = 0;   // in SVG user units
-    float height = 0;  // in SVG user units
-};
-
 class SpriteCache {
 public:
-    SpriteCache(std::filesystem::path artRoot, SDL_Renderer* renderer);
-    ~SpriteCache();
-    SpriteCache(const SpriteCache&) = delete;
-    SpriteCache& operator=(const SpriteCache&) = delete;
+    explicit SpriteCache(engine::SpriteLibrary& library) : library_(library) {}
 
-    // The picture's size without rasterising it; false when the sprite does not exist.
+    // The picture's size in SVG units; false when the sprite is missing or broken.
     bool Size(const std::string& name, float& width, float& height);
-    // The picture rasterised at about `pixelsPerUnit` pixels per SVG user unit.
-    SpriteImage Get(const std::string& name, float pixelsPerUnit);
-    int Missing() const { return missing_; }
+    engine::SpriteId Get(const std::string& name) { return library_.Find(name); }
+    int Missing() const { return static_cast<int>(missing_.size()); }
 
 private:
-    std::filesystem::path root_;
-    SDL_Renderer* renderer_;
-    std::map<std::string, std::pair<float, float>> sizes_;
-    std::map<std::pair<std::string, int>, SDL_Texture*> textures_;
-    std::map<std::string, bool> reported_;
-    int missing_ = 0;
+    engine::SpriteLibrary& library_;
+    std::set<std::string> missing_;
 };
 
 }  // namespace artsheet

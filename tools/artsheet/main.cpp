@@ -1,10 +1,9 @@
-// artsheet: contact sheets of the battlefield art, for looking at pictures and rigs side by side
-// before the game's own renderer shows them.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
+// artsheet: contact sheets of the battlefield art, drawn by the game's own renderer, for looking
+// at pictures and rigs side by side.
+#include "engine/core/Assets.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,11 +26,8 @@ int main(int argc, char** argv) {
     app.add_option("--zoom", zoom, "strip scale over the field's 40 px per unit");
     CLI11_PARSE(app, argc, argv);
 
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
-        std::cerr << "cannot start SDL: " << SDL_GetError() << "\n";
-        return 1;
-    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Assets::SetRoot(assets);
     const artsheet::SheetPaths paths{std::filesystem::path(assets) / "art",
                                      std::filesystem::path(assets) / "animations", out};
     int missing = 0;
@@ -50,9 +46,6 @@ int main(int argc, char** argv) {
     if (only.empty() || only == "zombies") missing += artsheet::WriteZombieLineup(paths);
     if (only.empty() || only == "towers") missing += artsheet::WriteTowerStrip(paths);
     if (only.empty() || only == "field") missing += artsheet::WriteField(paths);
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
     if (missing > 0) {
         std::cerr << missing << " problems\n";
         return 1;
