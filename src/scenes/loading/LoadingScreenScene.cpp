@@ -10,8 +10,8 @@
 #include "engine/widgets/Text.h"
 #include "game/data/DataManager.h"
 #include "game/data/TranslatorManager.h"
-#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "scenes/ads/AdScreens.h"
 #include "scenes/loading/LoadingScreen.h"
 
 #include <string>
@@ -56,7 +56,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
     scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
     scene.CreateObject("DataManager").AddComponent<game::DataManager>();
     scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
-    scene.CreateObject("AdsManager").AddComponent<game::AdsManager>();
+    BuildAdsManager(scene);
     BuildSoundManager(scene);
     BuildFontMap(scene);
 
