@@ -7,6 +7,7 @@
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/world/GameManager.h"
 
 #include <algorithm>
@@ -68,6 +69,9 @@ void BuildingSlot::BuyTower() {
         analytics->LogEvent("build", GameManager::kTowerType, 0);
     }
     game->SpendCoin(price);
+    if (TutorialManager* tutorial = TutorialManager::Instance.get();
+        tutorial && tutorial->tutorialMode && tutorial->curStep == 1 && game->CountBuiltSlots() <= 4)
+        tutorial->FindEmptyBuildingSlot();
 }
 
 void BuildingSlot::Build(bool showCoins) {

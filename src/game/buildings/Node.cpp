@@ -10,12 +10,14 @@
 #include "game/buildings/GameMergeManager.h"
 #include "game/buildings/Tower.h"
 #include "game/data/DataManager.h"
+#include "game/hud/EnemyUIManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
 #include "game/menus/UpgradeTowerPopup.h"
 #include "game/progression/GameProgressionManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/wall/WallManager.h"
 #include "game/world/GameManager.h"
 
@@ -105,6 +107,11 @@ void Node::UpgradeNode(engine::Object* other, bool ignoreTowerUnlocked) {
             if (partner->tower && tower) {
                 partner->tower->bullets += tower->bullets;
                 partner->tower->UpdateBullets();
+            }
+            if (TutorialManager* tutorial = TutorialManager::Instance.get();
+                tutorial && tutorial->tutorialMode && tutorial->curStep == 4) {
+                tutorial->FinishStep();
+                if (EnemyUIManager* ui = EnemyUIManager::Instance.get()) ui->RefreshSpawnButton();
             }
             if (!ignoreTowerUnlocked) partner->ShowTowerUnlocked();
         }

@@ -17,6 +17,7 @@
 #include "game/powerups/GamePowerupManager.h"
 #include "game/progression/GameProgressionManager.h"
 #include "game/services/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 #include "game/zombies/Enemy.h"
@@ -43,6 +44,7 @@ constexpr float kCrawlHeadshotFactor = 0.5f;
 constexpr float kCrawlAccuracyFactor = 1.5f;
 constexpr float kBattleDrumsDamage = 3;
 constexpr float kBuildSeconds = 0.01f;
+constexpr float kTutorialBuildSeconds = 5;  // the first towers build slowly enough to watch
 
 bool PowerupActive(const char* id) {
     const DataManager* data = DataManager::Instance.get();
@@ -143,7 +145,9 @@ void Tower::UpgradeLevel(int level) {
 void Tower::SetBuilding() {
     isActive = false;
     if (building) building->SetActive(true);
-    buildingCountdown = buildingDuration = kBuildSeconds;
+    const TutorialManager* tutorial = TutorialManager::Instance.get();
+    const bool firstBuild = tutorial && tutorial->tutorialMode && tutorial->curStep == 1;
+    buildingCountdown = buildingDuration = firstBuild ? kTutorialBuildSeconds : kBuildSeconds;
     if (progressBar) {
         progressBar->fillAmount = 0;
         if (fillColors.size() > 1) progressBar->color = fillColors[1];
@@ -192,7 +196,15 @@ void Tower::UpdateBullets() {
     if (isActive && progressBar)
         progressBar->fillAmount = maxBullets > 0 ? bullets / maxBullets : 0;
     EventManager::ExecuteEvent(EventManagerEnum::BULLETS_CHANGED);
-    if (GameManager* game = GameManager::Instance.get()) game->NotifyTowerDemandChanged();
+    GameManager* game = GameManager::Instance.get();
+    if (game) game->NotifyTowerDemandChanged();
+    TutorialManager* tutorial = TutorialManager::Instance.get();
+    if (game && tutorial && tutorial->tutorialMode && !tutorial->towerChecked &&
+        tutorial->curStep == 1 && game->CountBuiltSlots() > 4) {
+        tutorial->towerChecked = true;
+        tutorial->FinishStep();
+        tutorial->CheckForNextTutorialStep(false, 2.0f);
+    }
 }
 
 void Tower::RefillTrigger() {

@@ -18,6 +18,7 @@
 #include "game/powerups/GamePowerupManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/wall/WallExtend.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyFlowManager.h"
@@ -99,7 +100,8 @@ bool EnemyUIManager::ShouldShowSpawnButton() const {
     const DataManager* data = DataManager::Instance.get();
     if (!buttonSpawn || !waves || waves->waveActive) return false;
     if (data && data->curLevel && data->IsLevelCompleted(&*data->curLevel)) return false;
-    return true;
+    const TutorialManager* tutorial = TutorialManager::Instance.get();
+    return !tutorial || !tutorial->tutorialMode || tutorial->IsStartWaveTutorialActiveOrQueued();
 }
 
 void EnemyUIManager::ApplySpawnButtonState(bool visible, bool immediate) {

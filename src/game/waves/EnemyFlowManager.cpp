@@ -16,6 +16,7 @@
 #include "game/menus/UIPopupRewardMenu.h"
 #include "game/powerups/GamePowerupManager.h"
 #include "game/progression/GameProgressionManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
@@ -23,6 +24,29 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+constexpr int kPowerupTutorialStep = 7;
+constexpr float kPowerupTutorialDelay = 3;
+constexpr float kNextLessonDelay = 2;
+
+// The hint about the power-up bar, once the first game's lessons are over.
+bool CanShowPowerupTutorial() {
+    const TutorialManager* tutorial = TutorialManager::Instance.get();
+    const DataManager* data = DataManager::Instance.get();
+    if (!tutorial || tutorial->tutorialMode || !data || !data->gm()) return false;
+    return data->GetTotalWaveProgress() >= data->gm()->settings.showPowerupsAfterWave &&
+           TutorialManager::IsDone(6) && !TutorialManager::IsDone(kPowerupTutorialStep);
+}
+
+engine::Routine StartTutorial(float timeToWait, int tutorialStep) {
+    co_await engine::Seconds{timeToWait};
+    TutorialManager* tutorial = TutorialManager::Instance.get();
+    if (tutorial && (tutorialStep != kPowerupTutorialStep || CanShowPowerupTutorial()))
+        tutorial->ShowTutorial(tutorialStep);
+}
+
+}  // namespace
 
 void EnemyFlowManager::OnCreate() {
     MonoBehaviorExtensions::SetupSingleton(*this, Instance, false);
@@ -106,6 +130,10 @@ void EnemyFlowManager::ContinueAfterWave() {
     if (powerups) powerups->activeBlessing.reset();
     EventManager::ExecuteEvent(EventManagerEnum::BATTLE_END);
     EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
+    if (TutorialManager* tutorial = TutorialManager::Instance.get())
+        tutorial->CheckForNextTutorialStep(false, kNextLessonDelay);
+    if (CanShowPowerupTutorial())
+        StartRoutine(StartTutorial(kPowerupTutorialDelay, kPowerupTutorialStep));
 
     StartRoutine(CheckForNewEnemies(kNewEnemyCheckInterval));
     if (powerups && powerups->fireRain && powerups->fireRain->activeInHierarchy() &&

@@ -13,6 +13,7 @@
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIBoosterSelect.h"
 #include "game/powerups/GamePowerupManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/wall/WallManager.h"
 #include "game/world/CameraController.h"
 #include "game/world/GameManager.h"
@@ -61,6 +62,9 @@ void EnemyManager::StartWave() {
     waveWon = false;
     if (GamePowerupManager* powerups = GamePowerupManager::Instance.get())
         powerups->activeBlessing.reset();
+    if (TutorialManager* tutorial = TutorialManager::Instance.get();
+        tutorial && tutorial->tutorialMode && tutorial->curStep == 5)
+        tutorial->FinishStep();
     GetNumberOfEnemies();
     GetBaseStats();
     if (data) data->SendStats("&type=start");

@@ -21,6 +21,7 @@
 #include "game/powerups/GamePowerupManager.h"
 #include "game/progression/GameProgressionManager.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/wall/WallExtend.h"
 #include "game/wall/WallManager.h"
@@ -39,6 +40,8 @@
 namespace game {
 
 namespace {
+
+constexpr float kTutorialDelay = 2;  // seconds before the first lesson of a level
 
 constexpr glm::vec3 kAboveSlot{0, 1, 0};
 
@@ -117,6 +120,8 @@ void GameManager::SetupGame() {
     if (data && !data->curLevel && data->gm() && !data->gm()->levelsData.empty())
         data->curLevel.emplace(data->gm()->levelsData.front());
     if (MapManager* map = MapManager::Instance.get()) map->BindCurrentLevel(true);
+    if (TutorialManager* tutorial = TutorialManager::Instance.get())
+        tutorial->CheckForNextTutorialStep(true, kTutorialDelay);
     SetupLevel();
     gameOver = false;
     gameLoaded = true;
