@@ -1,4 +1,5 @@
 #include "engine/scene/Object.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
@@ -11,6 +12,8 @@ namespace scenes::rewards {
 namespace {
 
 constexpr glm::vec2 kPopupSize{600, 640};
+// Whoever opened it, the reward shows over every other popup and menu, but under an ad.
+constexpr int kOverPopups = 10;
 constexpr glm::vec2 kPrizeCentre{0.5f, 0.38f};
 
 // One reward kind: a glowing picture and its amount below it. Returns the amount's text.
@@ -64,6 +67,7 @@ void BuildUpgradeResult(engine::Object& content, game::UpgradePopup& popup) {
 void BuildRewardPopup(const Context& context) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "UpgradePopup", "Reward", kPopupSize);
+    frame.root.AddComponent<engine::Canvas>().sortOrder = kOverPopups;
     auto& popup = frame.root.AddComponent<game::UpgradePopup>();
     popup.textTitle = &frame.title;
     Closes(frame.close, popup);

@@ -159,8 +159,7 @@ void BuildRewardPopups(engine::Scene& scene) {
     if (!canvas || !popups) return;
     rewards::RegisterRewardMotions();
     const rewards::Context context{scene, *canvas, *popups};
-    // Later popups draw over earlier ones: the reward popup opens over the victory menu and the
-    // death-mode offer, so it comes last.
+    // Later popups draw over earlier ones; the reward popup has a layer of its own above them all.
     rewards::BuildNewEnemies(context);
     rewards::BuildAutoMergeOffer(context);
     rewards::BuildVictoryMenu(context);
