@@ -16,18 +16,21 @@ struct Press {
     bool active = false;
 };
 
-// The pointer's screen position and whether it is held, from the first touch or else the mouse.
-bool ReadPointer(glm::vec2& position, bool& down, bool& up) {
+// The pointer's screen position and whether it went down, came up or is held, from the first
+// touch or else the mouse. A quick click goes down and up within one frame.
+bool ReadPointer(glm::vec2& position, bool& down, bool& up, bool& held) {
     if (Input::touchCount() > 0) {
         const Touch& touch = Input::GetTouch(0);
         position = touch.position;
         down = touch.phase == TouchPhase::Began;
         up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        held = !up;
         return true;
     }
     position = Input::mousePosition();
     down = Input::GetMouseButtonDown(0);
     up = Input::GetMouseButtonUp(0);
+    held = Input::GetMouseButton(0);
     return Input::mousePresent();
 }
 
@@ -51,8 +54,8 @@ void FieldPointer::Install(std::function<bool(glm::vec2 screen)> overInterface) 
     auto press = std::make_shared<Press>();
     World::Get().AddSystem(World::Phase::Input, [press, overInterface] {
         glm::vec2 position;
-        bool down = false, up = false;
-        if (!ReadPointer(position, down, up)) return;
+        bool down = false, up = false, held = false;
+        if (!ReadPointer(position, down, up, held)) return;
         const Camera* camera = Camera::main();
         if (!camera) return;
         FieldPointerEvent event{position, camera->ScreenToWorldPoint(position),
@@ -64,16 +67,12 @@ void FieldPointer::Install(std::function<bool(glm::vec2 screen)> overInterface) 
                 event.screenDelta = {0, 0};
                 TargetOf(target)->OnPointerDown(event);
             }
-        } else if (press->active) {
-            Component* target = press->target.get();
-            if (!target) {
-                press->active = false;
-            } else if (up) {
-                press->active = false;
-                TargetOf(target)->OnPointerUp(event);
-            } else if (event.screenDelta != glm::vec2{0, 0}) {
-                TargetOf(target)->OnDrag(event);
-            }
+        } else if (press->active && event.screenDelta != glm::vec2{0, 0}) {
+            if (Component* target = press->target.get()) TargetOf(target)->OnDrag(event);
+        }
+        if (press->active && (up || !held)) {
+            press->active = false;
+            if (Component* target = press->target.get()) TargetOf(target)->OnPointerUp(event);
         }
         press->last = position;
     });
