@@ -15,7 +15,9 @@
 #include "game/menus/Powerups.h"
 #include "game/menus/UIBoosterActive.h"
 #include "game/menus/UIPopupGameOver.h"
+#include "game/menus/UIProlonger.h"
 #include "game/powerups/GamePowerupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/SoundManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -179,7 +181,9 @@ void EnemyUIManager::ShowIdle() {
     }
     if (game && game->ammoRefill) game->ammoRefill->Close();
     SetUpWallExtension();
-    // The social buttons and the prolonger gift are not in the battle yet.
+    if (const GameProgressionManager* progression = GameProgressionManager::Instance.get();
+        progression && progression->prolonger)
+        progression->prolonger->Show();
     ReportLeaderboards();
 }
 
@@ -210,6 +214,9 @@ void EnemyUIManager::ShowBattle() {
         return;
     }
     if (waveIndicator) waveIndicator->SetActive(true);
+    if (const GameProgressionManager* progression = GameProgressionManager::Instance.get();
+        progression && progression->prolonger)
+        progression->prolonger->Hide();
     if (powerups && powerups->powerups) powerups->powerups->ResetActive();
     if (TutorialDone(kPowerupTutorialStep)) {
         if (footer) footer->SetActive(true);

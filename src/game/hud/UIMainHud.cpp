@@ -1,6 +1,7 @@
 #include "game/hud/UIMainHud.h"
 
 #include "game/buildings/GameMergeManager.h"
+#include "game/menus/DailyRewardPopup.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
 #include "game/menus/UpgradeMenu.h"
@@ -38,6 +39,12 @@ void UIMainHud::AutoMergeTowers() {
 
 void UIMainHud::OpenMap() {
     ShowPopup(&PopupManager::popupMap);
+}
+
+void UIMainHud::OpenDaily() {
+    PopupManager* popups = PopupManager::Instance.get();
+    if (auto* daily = popups ? dynamic_cast<DailyRewardPopup*>(popups->popupDailyReward) : nullptr)
+        daily->Setup(false);
 }
 
 void UIMainHud::OpenUpgrade(const std::string& category) {

@@ -15,6 +15,7 @@ public:
     void OpenQuests();
     void AutoMergeTowers();
     void OpenMap();
+    void OpenDaily();
     /// One of the upgrade menu's tabs: "armory", "tower" or "drones".
     void OpenUpgrade(const std::string& category);
 };

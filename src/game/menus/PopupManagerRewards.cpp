@@ -8,6 +8,7 @@
 #include "game/hud/EnemyUIManager.h"
 #include "game/menus/DeathModePopup.h"
 #include "game/menus/PopupManager.h"
+#include "game/menus/UIPopupMap.h"
 #include "game/menus/UIPopupRewardMenu.h"
 #include "game/menus/UpgradePopup.h"
 #include "game/rewards/UpgradeRewards.h"
@@ -137,7 +138,10 @@ void PopupManager::TryShowMapAfterRewards() {
         IsOpen(popupUpgradeMenu) || VictoryMenuOpen())
         return;
     showMapAfterRewards = false;
-    if (popupMap) popupMap->Show();
+    if (auto* map = dynamic_cast<UIPopupMap*>(popupMap))
+        map->Show(false);
+    else if (popupMap)
+        popupMap->Show();
 }
 
 engine::Routine PopupManager::OpenPopupDeathMode() {

@@ -7,8 +7,10 @@
 #include "game/common/Misc.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
+#include "game/menus/DailyRewardPopup.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
+#include "game/menus/UIProlonger.h"
 #include "game/rewards/ShopPopup.h"
 #include "game/rewards/UIShopAds.h"
 #include "game/wall/WallManager.h"
@@ -211,6 +213,7 @@ void GameProgressionManager::RefreshProgressionUi() {
     ShowTowerLevel();
     RefreshBoostButton();
     RefreshAutoMergeButton();
+    ShowProlonger();
     ShowRate();
 }
 
@@ -317,6 +320,9 @@ engine::Routine GameProgressionManager::CheckBoost() {
                     if (worker && worker->boostSpeed != speed) worker->BoostSpeed(speed);
         }
         RefreshAutoMergeButton();
+        // The gift's time runs only here, in battle too, and on below 0 while it waits.
+        if (DataManager* data = DataManager::Instance.get(); data && prolonger && prolonger->P())
+            data->data.prolongerTimer -= 1;
         co_await engine::RealSeconds{boostCheckTime};
     }
 }
@@ -335,7 +341,10 @@ engine::Routine GameProgressionManager::ShowDailyRoutine() {
         popups->popupDailyReward) {
         data->dailyAutoOpened = true;
         SetShown(dailyNotification, false);
-        popups->popupDailyReward->Show();
+        if (auto* daily = dynamic_cast<DailyRewardPopup*>(popups->popupDailyReward))
+            daily->Setup(true);
+        else
+            popups->popupDailyReward->Show();
     }
     showDailyRunning = false;
 }
@@ -362,6 +371,24 @@ engine::Routine GameProgressionManager::ShowRateRoutine() {
             popups->popupEnoyingGame->Show();
     }
     showRateRunning = false;
+}
+
+// --- prolonger gift ----------------------------------------------------------------------------
+
+void GameProgressionManager::StartTimerForNewProlonger() {
+    StartRoutine(ProlongerTimer());
+}
+
+void GameProgressionManager::ShowProlonger() {
+    if (prolonger) prolonger->Show();
+}
+
+engine::Routine GameProgressionManager::ProlongerTimer() {
+    const DataManager* data = DataManager::Instance.get();
+    const GameData* gm = data ? data->gm() : nullptr;
+    const int wait = gm ? gm->settings.prolongerWaitTimeBetween : 0;
+    co_await engine::RealSeconds{static_cast<float>(wait)};
+    ShowProlonger();
 }
 
 }  // namespace game

@@ -80,6 +80,9 @@ public:
     void ShowQuests();
     void ShowTowerLevel();
     void ShowRate();
+    /// The next prolonger gift is offered once the wait after a claim has passed.
+    void StartTimerForNewProlonger();
+    void ShowProlonger();
 
     int CreationOrder() const override { return -30; }
 
@@ -98,6 +101,7 @@ private:
     engine::Routine CheckBoost();
     engine::Routine ShowDailyRoutine();
     engine::Routine ShowRateRoutine();
+    engine::Routine ProlongerTimer();
 };
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "scenes/popups/UpgradeScreens.h"
 #include "scenes/game/LevelLayout.h"
 #include "scenes/popups/RewardPopups.h"
+#include "scenes/popups/SettingsScene.h"
 #include "scenes/templates/BulletTemplate.h"
 #include "scenes/templates/CrafterTemplate.h"
 #include "scenes/templates/DroneTemplate.h"
@@ -237,6 +238,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildHud(scene);
     BuildRewardPopups(scene);
     BuildUpgradeScreens(scene);
+    BuildBetweenWaveMenus(scene);
 }
 
 void RegisterGameScene() {

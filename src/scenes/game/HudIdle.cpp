@@ -84,6 +84,7 @@ void BuildSideMenu(const Context& context, game::EnemyUIManager& ui) {
         Entry{"ButtonQuests", "icons/hud_quests", "Quests", &game::UIMainHud::OpenQuests},
         Entry{"ButtonBoost", "icons/hud_boost", "Boost", &game::UIMainHud::OpenBoostMenu},
         Entry{"ButtonMap", "icons/hud_map", "Map", &game::UIMainHud::OpenMap},
+        Entry{"ButtonDaily", "icons/hud_daily", "Daily", &game::UIMainHud::OpenDaily},
     };
     float y = 0;
     for (const Entry& entry : entries) {
