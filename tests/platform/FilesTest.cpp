@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <vector>
 
 namespace {
 
@@ -110,6 +111,28 @@ TEST(ReplaceFile, AReadOnlyFolderKeepsTheOldFile) {
     EXPECT_FALSE(status);
     EXPECT_EQ(Contents(file), "old save");
     EXPECT_EQ(EntriesIn(dir.Path()), 1u);
+}
+
+// A copy killed between writing its temporary and renaming it leaves the temporary behind; the
+// next start clears them away, and nothing else, or a game killed often fills its folder.
+TEST(ReplaceFile, TheNextStartRemovesWhatAKilledWriteLeft) {
+    TempDir dir;
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data / "cloud");
+    const std::vector<std::filesystem::path> leftovers = {data / ".q5.dat.Ab12Cd",
+                                                          data / "cloud" / ".q5.dat.json.zZ9yY8"};
+    const std::vector<std::filesystem::path> kept = {data / "q5.dat", data / ".hidden",
+                                                     data / ".q5.dat.abc", data / ".q5.dat.Ab-2Cd"};
+    for (const auto& file : leftovers) ASSERT_TRUE(ReplaceFile(file, "cut short"));
+    for (const auto& file : kept) ASSERT_TRUE(ReplaceFile(file, "the player's"));
+
+    platform::desktop::DesktopOptions options;
+    options.dataDir = data.string();
+    options.backend = "";
+    std::string error;
+    ASSERT_TRUE(platform::desktop::DesktopServices::Create(options, error)) << error;
+    for (const auto& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const auto& file : kept) EXPECT_EQ(Contents(file), "the player's") << file;
 }
 
 TEST(DesktopFiles, FailuresAreReturnedNotThrown) {

@@ -11,6 +11,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/OpenUrl.h"
+#include "platform/desktop/ReplaceFile.h"
 #include "platform/desktop/StandInAds.h"
 #include "platform/desktop/SystemLocale.h"
 
@@ -70,6 +71,10 @@ std::unique_ptr<DesktopServices> DesktopServices::Create(const DesktopOptions& o
     }
     auto lock = InstanceLock::Acquire(dataFolder, error);
     if (!lock) return nullptr;
+    // A copy that was killed while writing left its temporary behind. The lock says no other copy
+    // writes here; a cloud folder elsewhere may be shared, so it is left alone.
+    RemoveLeftoverTemporaries(dataFolder);
+    if (options.cloudDir.empty()) RemoveLeftoverTemporaries(cloudFolder);
 
     std::unique_ptr<DesktopServices> services(new DesktopServices(std::move(*lock)));
     Mailbox& mailbox = services->mailbox;

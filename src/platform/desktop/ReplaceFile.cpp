@@ -5,12 +5,25 @@
 #include <unistd.h>
 
 #include <fmt/format.h>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 namespace platform::desktop {
 namespace {
+
+constexpr std::string_view kTemporaryTail = ".XXXXXX";
+
+// "." + a file's name + "." + the six letters and digits that make the temporary's name unique.
+bool IsTemporaryName(const std::string& name) {
+    if (name.size() < 2 + kTemporaryTail.size() || name[0] != '.') return false;
+    const std::size_t tail = name.size() - kTemporaryTail.size();
+    if (name[tail] != '.') return false;
+    for (std::size_t i = tail + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
 
 Status Failure(const char* step, const std::filesystem::path& file, int error) {
     return Status::Failed(
@@ -42,7 +55,8 @@ void SyncFolder(const std::filesystem::path& folder) {
 Status ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string temporary =
+        (folder / ("." + file.filename().string() + std::string(kTemporaryTail))).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) return Failure("create a file in", folder, errno);
 
@@ -67,6 +81,19 @@ Status ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
     }
     SyncFolder(folder);
     return Status::Done();
+}
+
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code kind;
+        if (!entry->is_regular_file(kind) || !IsTemporaryName(entry->path().filename().string()))
+            continue;
+        if (::unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform::desktop

@@ -12,4 +12,8 @@ namespace platform::desktop {
 /// the old bytes or the new ones, never a mix.
 Status ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Removes the temporaries that writes cut short by a crash or a kill left in the folder, and
+/// returns how many. Only for a folder that no other program writes to while this one runs.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 }  // namespace platform::desktop
