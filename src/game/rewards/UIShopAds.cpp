@@ -12,6 +12,7 @@
 #include "game/progression/GameProgressionManager.h"
 #include "game/rewards/UIShopCellAd.h"
 #include "game/services/AdsManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -77,8 +78,9 @@ bool UIShopAds::CanClaimReward() {
 bool UIShopAds::CanClaimFreeReward() {
     RefreshRewardReset();
     const DataManager* data = DataManager::Instance.get();
+    const TutorialManager* tutorial = TutorialManager::Instance.get();
     return data && StepCount() > 0 && data->GetTotalWaveProgress() > 0 && ProgressAllows() &&
-           data->data.shopAdIndex == 0;
+           !(tutorial && tutorial->tutorialMode) && data->data.shopAdIndex == 0;
 }
 
 // --- what the player sees ------------------------------------------------------------------------

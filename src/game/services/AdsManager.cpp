@@ -6,7 +6,6 @@
 #include "game/data/Platform.h"
 #include "game/hud/AdContainer.h"
 #include "game/hud/EnemyUIManager.h"
-#include "game/menus/DailyRewardPopup.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopupAutoMerge.h"
 #include "game/menus/UIPopupGameOver.h"
@@ -16,6 +15,7 @@
 #include "game/rewards/ShopPopup.h"
 #include "game/rewards/UIShopAds.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 #include "platform/Attribution.h"
@@ -142,10 +142,6 @@ void AdsManager::GiveReward() {
         case AdType::GameOver:
             if (hud && hud->levelEnd) hud->levelEnd->GiveReward();
             break;
-        case AdType::Daily:
-            if (auto* daily = PopupAs<DailyRewardPopup>(&PopupManager::popupDailyReward))
-                daily->ClaimDaily(2);
-            break;
         case AdType::Shop:
             if (auto* shop = PopupAs<ShopPopup>(&PopupManager::popupShop); shop && shop->shopAds)
                 shop->shopAds->GiveReward();
@@ -162,6 +158,9 @@ void AdsManager::ShowTeaser() {
     const GameManager* game = GameManager::Instance.get();
     if (!game) return;
     if (const EnemyManager* enemies = EnemyManager::Instance.get(); enemies && enemies->waveActive)
+        return;
+    if (const TutorialManager* tutorial = TutorialManager::Instance.get();
+        tutorial && tutorial->tutorialMode)
         return;
     if (!IsAvailable() || !game->adContainer) return;
     game->adContainer->ShowAd();

@@ -16,7 +16,7 @@ namespace {
 // Above every canvas of every scene: while an ad plays nothing else may be pressed.
 constexpr int kCardCanvasOrder = 1000;
 constexpr glm::vec2 kCardSize{620, 820};
-constexpr float kDimAlpha = 0.85f;
+constexpr float kDimAlpha = 0.95f;
 
 void BuildCard(engine::Object& canvas, game::AdsCardScreen& screen) {
     engine::Object& card = kit::Fill(canvas, "AdCard");

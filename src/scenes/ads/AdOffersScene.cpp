@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kSpinMotion = "ui_wheel_spin";
 
 // The offers stand at the right of the field, clear of the top bar and the side buttons.
-constexpr glm::vec2 kWheelCard{330, 400};
+constexpr glm::vec2 kWheelCard{330, 470};
 constexpr glm::vec2 kFixedCard{260, 300};
 constexpr glm::vec2 kOfferOffset{-14, 130};
 
@@ -149,7 +149,7 @@ void BuildWheel(engine::Object& content, game::AdRewardPopup& offer) {
         engine::Object& label =
             kit::Box(wheel, fmt::format("Segment_{}", i), {0, 0}, {64, 40}, {0.5f, 0.5f}, at);
         label.SetLocalRotation(degrees - 90);
-        offer.texts.push_back(&kit::Label(label, "", 28));
+        offer.texts.push_back(&kit::Label(label, "", 24));
     }
     const glm::vec2 pointerSize = kPointerArt * kWheelScale;
     engine::Object& needle =
@@ -175,9 +175,8 @@ game::AdRewardPopup& BuildWheelOffer(engine::Object& canvas, const std::string& 
         kit::Box(card.content, "Prize", {0.5f, 0}, {200, 54}, {0.5f, 0}, {0, below});
     Icon(prize, "Icon", icon, {0, 0.5f}, {50, 50}, {30, 0});
     engine::Object& amount = kit::Box(prize, "Amount", {0, 0.5f}, {130, 54}, {0, 0.5f}, {62, 0});
-    engine::Text& text = kit::Label(amount, "", 40, engine::TextAlign::Left);
     if (gems)
-        offer.textReward = &text;
+        offer.textReward = &kit::Label(amount, "", 40, engine::TextAlign::Left);
     else
         Caption(amount, "ad.offer.coins_multiplied", "x Coins", 34, engine::TextAlign::Left);
     offer.textCTA = &ButtonLabel(card.watch);

@@ -21,7 +21,7 @@
 namespace scenes::ads {
 namespace {
 
-constexpr glm::vec2 kSize{640, 760};
+constexpr glm::vec2 kSize{640, 640};
 constexpr std::size_t kLeastCells = 5;
 constexpr float kLadderWidth = 560;
 constexpr float kCellGap = 8;
@@ -98,8 +98,11 @@ void BuildShopPopup(engine::Scene& scene, engine::Object& canvas) {
     const kit::PopupFrame frame = kit::MakePopupFrame(canvas, "PopupShop", "Shop", kSize);
     frame.title.object().AddComponent<game::Translator>().textValue = "shop.title";
     // What the shop shows while its ladder is still locked away.
+    engine::Object& glow = kit::Box(frame.content, "Glow", {0.5f, 0.3f}, {300, 300});
+    kit::Picture(glow, "ui/glow");
+    Icon(frame.content, "Chest", "icons/gems_chest", {0.5f, 0.3f}, {180, 180});
     engine::Object& locked =
-        kit::Box(frame.content, "Locked", {0.5f, 0.4f}, {520, 160}, {0.5f, 0.5f});
+        kit::Box(frame.content, "Locked", {0.5f, 0.58f}, {520, 160}, {0.5f, 0.5f});
     Caption(locked, "shop.locked", "Free gems unlock as you hold more waves.", 32,
             engine::TextAlign::Center, kit::kInk, 0)
         .style.wrap = true;
