@@ -18,6 +18,7 @@
 #include "game/world/MapLevel.h"
 #include "game/world/MapManager.h"
 #include "game/world/ThemeMap.h"
+#include "scenes/ads/AdScreens.h"
 #include "scenes/game/Hud.h"
 #include "scenes/popups/UpgradeScreens.h"
 #include "scenes/game/LevelLayout.h"
@@ -239,6 +240,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildRewardPopups(scene);
     BuildUpgradeScreens(scene);
     BuildBetweenWaveMenus(scene);
+    BuildAdScreens(scene);
 }
 
 void RegisterGameScene() {
