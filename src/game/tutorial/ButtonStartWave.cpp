@@ -4,6 +4,10 @@
 
 namespace game {
 
+void ButtonStartWave::OnEnable() {
+    CheckForNextTutorialStep();
+}
+
 void ButtonStartWave::CheckForNextTutorialStep() {
     if (TutorialManager* tutorial = TutorialManager::Instance.get())
         tutorial->CheckForStartWaveTutorialStep(kDelay);

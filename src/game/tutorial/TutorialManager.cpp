@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Text.h"
 #include "game/buildings/BuildingSlot.h"
@@ -16,6 +17,7 @@
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/hud/EnemyUIManager.h"
+#include "game/menus/PopupManager.h"
 #include "game/powerups/GamePowerupManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/tutorial/TutorialArrow.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr std::array kFirstGameSteps{1, 2, 4, 5, 6};
 constexpr int kSlotsForStepOne = 9;
 constexpr float kNextStepDelay = 0.1f;
+constexpr float kWayOnDelay = 2;
 constexpr std::string_view kGameScene = "Game";
 
 bool WaveRunning() {
@@ -73,18 +76,25 @@ void TutorialManager::OnCreate() {
         tutorialArrowComponent = tutorialArrow->GetComponent<TutorialArrow>();
         tutorialArrowAnimator = tutorialArrow->GetComponent<engine::Animator>();
     }
+    // The level's set-up may ask for a step before the first frame.
+    BuildTable();
 }
 
 void TutorialManager::Start() {
     SetEnabled(false);
     if (tutorialContainer) tutorialContainer->SetActive(false);
     if (tutorialArrow) tutorialArrow->SetActive(false);
-    BuildTable();
 }
 
 void TutorialManager::OnEnable() {
     EventManager::RegisterEvent(EventManagerEnum::LANGUAGE_CHANGED, this,
                                 &TutorialManager::UpdateText);
+}
+
+// Runs exactly while a lesson is on screen.
+void TutorialManager::Update() {
+    CheckWayOn();
+    StepAsideForPopups();
 }
 
 void TutorialManager::OnDisable() {
@@ -99,8 +109,7 @@ void TutorialManager::BuildTable() {
     tutorialSteps.emplace_back(1, scene, bottom, "tut.1", "markers", false, false);
     tutorialSteps.emplace_back(2, scene, bottom, "tut.2", "", true, true);
     tutorialSteps.emplace_back(4, scene, bottom, "tut.4", "towers", true, false);
-    tutorialSteps.emplace_back(5, scene, bottom, "tut.5", std::string(kStartContainer), false,
-                               false);
+    tutorialSteps.emplace_back(5, scene, bottom, "tut.5", std::string(kStartButton), false, false);
     tutorialSteps.emplace_back(6, scene, bottom, "tut.6", "ButtonUpgradeWorkers/Target", false,
                                false);
     tutorialSteps.emplace_back(7, scene, bottom, "tut.7", "", false, true);
@@ -257,6 +266,10 @@ void TutorialManager::ShowTutorial(int step) {
         }
     }
 
+    if (tutorialGroup) {
+        tutorialGroup->alpha = 1;
+        tutorialGroup->blocksRaycasts = true;
+    }
     if (buttonNext) buttonNext->SetActive(entry->nextButton);
     if (tutorialContainer) tutorialContainer->SetActive(true);
     PositionContainer(entry->position);
@@ -320,14 +333,6 @@ engine::Object* TutorialManager::FindPathRecursive(engine::Object& current,
     return nullptr;
 }
 
-glm::vec2 TutorialManager::GetArrowTargetScreenPosition(const engine::RectTransform& rect) {
-    if (target && target->name() == kStartContainer) {
-        targetCorners = rect.ScreenCorners();
-        return (targetCorners[0] + targetCorners[1]) * 0.5f;
-    }
-    return rect.ScreenPosition();
-}
-
 void TutorialManager::PlaceArrowAt(const engine::Object& on) {
     if (!tutorialArrow) return;
     auto* arrowRect = tutorialArrow->GetComponent<engine::RectTransform>();
@@ -336,7 +341,7 @@ void TutorialManager::PlaceArrowAt(const engine::Object& on) {
     if (!arrowRect || !parentRect) return;
     glm::vec2 screen;
     if (const auto* rect = on.GetComponent<engine::RectTransform>()) {
-        screen = GetArrowTargetScreenPosition(*rect);
+        screen = rect->ScreenPosition();
     } else {
         const GameManager* game = GameManager::Instance.get();
         if (!game || !game->mainCamera) return;
@@ -344,8 +349,6 @@ void TutorialManager::PlaceArrowAt(const engine::Object& on) {
     }
     glm::vec2 local;
     if (!parentRect->ScreenToLocal(screen, local)) return;
-    // The canvas runs downwards, so "lower" is a larger y.
-    if (on.name() == kStartContainer) local.y -= StartWaveArrowMargin;
     arrowRect->anchoredPosition = local;
 }
 
@@ -381,6 +384,51 @@ void TutorialManager::StartArrowFollowLoop() {
 void TutorialManager::StopArrowFollowLoop() {
     SetEnabled(false);
     StopRoutine(arrowFollowRoutine);
+}
+
+bool TutorialManager::StepCanBeDone() const {
+    const GameManager* game = GameManager::Instance.get();
+    const DataManager* data = DataManager::Instance.get();
+    if (!game || !data) return true;
+    const int built = game->CountBuiltSlots();
+    if (curStep == 1 && built > 4) return false;
+    BuildingSlot* freeSlot = nullptr;
+    const std::size_t count = std::min<std::size_t>(game->buildingSlots.size(), kSlotsForStepOne);
+    for (std::size_t i = 0; i < count && !freeSlot; ++i) {
+        BuildingSlot* slot = game->buildingSlots[i];
+        if (slot && !slot->built && slot->object().activeInHierarchy()) freeSlot = slot;
+    }
+    const bool canBuild = freeSlot && data->data.money >= freeSlot->GetPrice();
+    if (curStep == 1) return canBuild;
+    if (curStep != 4 || canBuild) return true;
+    std::vector<int> levels;
+    if (game->buildingContainer)
+        for (const engine::Object* child : game->buildingContainer->children()) {
+            const Node* node = child->GetComponent<Node>();
+            if (!child->activeInHierarchy() || !node || !node->tower || node->isDeleting) continue;
+            if (std::find(levels.begin(), levels.end(), node->nodeLevel) != levels.end())
+                return true;
+            levels.push_back(node->nodeLevel);
+        }
+    return false;
+}
+
+void TutorialManager::CheckWayOn() {
+    if (!tutorialMode || (curStep != 1 && curStep != 4) || StepCanBeDone()) return;
+    // Nothing the player can still do finishes this lesson: it counts as learnt, so that the
+    // first game goes on instead of waiting for coins that only a wave can bring.
+    const bool stepOne = curStep == 1;
+    if (stepOne) towerChecked = true;
+    FinishStep();
+    if (stepOne) CheckForNextTutorialStep(false, kWayOnDelay);
+}
+
+void TutorialManager::StepAsideForPopups() {
+    if (!tutorialGroup) return;
+    const PopupManager* popups = PopupManager::Instance.get();
+    const bool covered = popups && popups->AnyOpen();
+    tutorialGroup->alpha = covered ? 0.0f : 1.0f;
+    tutorialGroup->blocksRaycasts = !covered;
 }
 
 engine::Routine TutorialManager::FollowArrow() {

@@ -6,13 +6,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 class Animator;
+class CanvasGroup;
 class Object;
 class RectTransform;
 class Text;
@@ -48,11 +48,11 @@ class TutorialManager final : public engine::Component {
 public:
     static inline engine::Handle<TutorialManager> Instance;
 
-    /// The start-wave arrow sits this far below the top edge of the start button's container.
-    static constexpr float StartWaveArrowMargin = -130;
     /// The text box of the later hints sits this much higher.
     static constexpr float kHintRaise = 300;
-    static constexpr std::string_view kStartContainer = "ButtonStartContainer";
+    // The start-wave lesson points at the word on the button itself, which is what starts the
+    // wave; the wave number above it in the same container does not.
+    static constexpr std::string_view kStartButton = "ButtonStartContainer/ButtonStartWave/Label";
 
     std::vector<TutorialStep> tutorialSteps;
     bool tutorialMode = false;
@@ -66,6 +66,7 @@ public:
     engine::Text* tutorialText = nullptr;
     engine::Object* tutorialArrow = nullptr;
     engine::Object* buttonNext = nullptr;
+    engine::CanvasGroup* tutorialGroup = nullptr;  // fades the lesson while a popup covers it
 
     engine::Handle<engine::Object> tower1;
     engine::Handle<engine::Object> tower2;
@@ -79,7 +80,6 @@ public:
     engine::Animator* tutorialArrowAnimator = nullptr;
     engine::RoutineHandle arrowFollowRoutine;
     engine::RoutineHandle startTutorialRoutine;
-    std::array<glm::vec2, 4> targetCorners{};
     int pendingStep = 0;
 
     /// Queues the first unfinished step of the first game.
@@ -113,6 +113,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void Update() override;
 
 private:
     void BuildTable();
@@ -124,8 +125,13 @@ private:
     /// Puts the arrow over a point of the field or over a widget.
     void PlaceArrowAt(const engine::Object& on);
     void PlaceArrowAtWorld(glm::vec3 world);
-    glm::vec2 GetArrowTargetScreenPosition(const engine::RectTransform& rect);
+    /// A popup over the field hides the lesson until it closes.
+    void StepAsideForPopups();
     void SetCameraDrag(bool enabled);
+    /// Whether the player can still do what the lesson on screen asks with what they have.
+    bool StepCanBeDone() const;
+    /// Lets a lesson that can no longer be done go, so that the first game never stalls.
+    void CheckWayOn();
 
     engine::Routine StartTutorial(float timeToWait, int step);
     engine::Routine FollowArrow();

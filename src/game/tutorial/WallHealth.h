@@ -9,12 +9,15 @@ class WallHealth final : public engine::Component {
 public:
     static constexpr int kWallStep = 8;
     static constexpr float kDelay = 2;
+    static constexpr float kRetryDelay = 1;
+    static constexpr int kLastLesson = 6;  // the first game's last lesson
 
 protected:
     void OnEnable() override;
 
 private:
     engine::Routine StartTutorial();
+    static bool FirstGameOver();
     engine::RoutineHandle routine;
 };
 

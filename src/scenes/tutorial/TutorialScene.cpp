@@ -1,0 +1,117 @@
+#include "scenes/tutorial/TutorialScene.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/Controller.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
+#include "game/tutorial/ButtonStartWave.h"
+#include "game/tutorial/TutorialArrow.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/WallHealth.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/popups/QuestMenuScene.h"
+#include "scenes/popups/RewardPopups.h"
+
+#include <memory>
+
+namespace scenes {
+namespace {
+
+constexpr const char* kArrowMotion = "ui_tutorial_arrow";
+constexpr glm::vec2 kArrowSize{110, 130};
+constexpr float kBobSeconds = 0.8f;
+constexpr float kBobHeight = 18;
+// The box lies over the upgrade bar, below the start button, and leaves the bar's first button
+// free, since the last lesson points at it.
+constexpr glm::vec2 kBoxSize{380, 116};
+constexpr float kBoxPadding = 20;
+constexpr float kBoxShift = 70;
+
+engine::Track Bob() {
+    engine::Track track;
+    track.part = "TutorialArrow";
+    track.property = engine::TrackProperty::Y;
+    track.keys = {{0, 0}, {kBobSeconds * 0.5f, -kBobHeight}, {kBobSeconds, 0}};
+    return track;
+}
+
+// The arrow bobs over its target in a loop; the merge hint freezes it and restarts the loop.
+void RegisterArrowMotion() {
+    auto rig = std::make_shared<engine::Controller>();
+    rig->name = kArrowMotion;
+    engine::Clip loop;
+    loop.name = "Loop";
+    loop.length = kBobSeconds;
+    loop.loop = true;
+    loop.tracks.push_back(Bob());
+    rig->clips["Loop"] = loop;
+    rig->states = {{"Loop", "Loop", ""}};
+    rig->defaultState = "Loop";
+    engine::Controller::Register(kArrowMotion, rig);
+}
+
+// The arrow: its object sits on the point it shows; the picture above it points down at it.
+engine::Object& BuildArrow(engine::Object& layer) {
+    engine::Object& arrow = kit::Box(layer, "Arrow", {0.5f, 0.5f}, {10, 10});
+    arrow.AddComponent<game::TutorialArrow>();
+    engine::Object& ring = kit::Box(arrow, "Ring", {0.5f, 0.5f}, {90, 90});
+    kit::Picture(ring, "ui/tutorial/ring").color.a = 0.6f;
+    // The tip of the picture is 6 units above its bottom edge.
+    engine::Object& picture =
+        kit::Box(arrow, "TutorialArrow", {0.5f, 0.5f}, kArrowSize, {0.5f, 1}, {0, 6});
+    kit::Picture(picture, "ui/tutorial/arrow");
+    kit::Animate(arrow, kArrowMotion);
+    return arrow;
+}
+
+void BuildTextBox(engine::Object& layer, game::TutorialManager& tutorial) {
+    engine::Object& container = kit::Panel(layer, "TutorialContainer", {0.5f, 1}, kBoxSize, true,
+                                           {0.5f, 0.5f}, {kBoxShift, 0});
+    engine::Object& hand = kit::Box(container, "Hand", {0, 0}, {70, 90}, {0.5f, 0.5f}, {22, 4});
+    kit::Picture(hand, "ui/tutorial/hand");
+    engine::Object& words = kit::Box(container, "Text", {0.5f, 0}, {300, 84}, {0.5f, 0}, {20, 10});
+    engine::Text& text = kit::Label(words, "", 27, engine::TextAlign::Center, kit::kInk, 0);
+    text.style.wrap = true;
+    engine::Button& next = kit::Button(container, "ButtonNext", kit::Tone::Green, {0.5f, 1},
+                                       {200, 64}, "Next", {0.5f, 0.5f}, {0, -6});
+    rewards::Translate(next, "tut.next");
+    next.onClick.push_back([&tutorial] { tutorial.FinishStep(); });
+
+    tutorial.padding = kBoxPadding;
+    tutorial.tutorialContainer = &container;
+    tutorial.tutorialRect = container.GetComponent<engine::RectTransform>();
+    tutorial.tutorialText = &text;
+    tutorial.buttonNext = &next.object();
+}
+
+// The start button asks for the start-wave lesson as it comes up; the wall's bar brings up its
+// own hint.
+void HookHud(engine::Object& canvas) {
+    if (engine::Object* start = canvas.Find("ButtonStartContainer/ButtonStartWave"))
+        start->AddComponent<game::ButtonStartWave>();
+    if (engine::Object* wall = canvas.Find("WallHealth")) wall->AddComponent<game::WallHealth>();
+}
+
+}  // namespace
+
+void BuildTutorial(engine::Scene& scene) {
+    engine::Object* canvas = scene.Find("Canvas");
+    if (!canvas) return;
+    BuildQuestMenu(scene, *canvas);
+    RegisterArrowMotion();
+    HookHud(*canvas);
+
+    // Above every popup; it stops no press of its own, so the field and the HUD stay usable.
+    engine::Object& layer = kit::Fill(*canvas, "Tutorial");
+    auto& tutorial = layer.AddComponent<game::TutorialManager>();
+    tutorial.tutorialGroup = &layer.AddComponent<engine::CanvasGroup>();
+    BuildTextBox(layer, tutorial);
+    tutorial.tutorialArrow = &BuildArrow(layer);
+}
+
+}  // namespace scenes
