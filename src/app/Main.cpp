@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameHost.h"
 #include "app/Options.h"
+#include "engine/core/Application.h"
 
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     try {
         app::GameHost host(options, false);
         app::RunWindow(host);
+        if (engine::Application::ExitCode() != 0) return engine::Application::ExitCode();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "scrapwall: %s\n", error.what());
         return 1;

@@ -15,6 +15,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 void Application::Reset() {
     frameRate = 60;
     quitRequested = false;
+    exitCode = 0;
 }
 
 bool Application::OpenUrl(const std::string& url) {

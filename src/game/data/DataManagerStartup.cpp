@@ -106,7 +106,7 @@ void DataManager::Load() {
             // Going on would overwrite a save that may be perfectly good: stop and say why.
             engine::Log::Error("cannot open the save file {}: {}", saveGameFile, read.Error());
             saveUnreadable = true;
-            engine::Application::Quit();
+            engine::Application::Quit(1);
             return;
         }
         try {
