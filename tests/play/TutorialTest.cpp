@@ -1,0 +1,275 @@
+#include "Driver.h"
+#include "engine/core/Log.h"
+#include "engine/drawing/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "game/data/DataManager.h"
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/waves/EnemyManager.h"
+#include "game/world/GameManager.h"
+#include "support/TempDir.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game::TutorialManager;
+
+// Seconds from the start of the game until a lesson of the level's start is on screen.
+constexpr double kFirstLesson = 6;
+
+TutorialManager& Tutorial() {
+    return *TutorialManager::Instance.get();
+}
+
+std::vector<int> Done() {
+    return game::DataManager::Instance.get()->data.doneTutorials;
+}
+
+engine::Camera& Camera() {
+    return *game::GameManager::Instance.get()->mainCamera;
+}
+
+// Where the arrow's tip is on the screen; none while it is hidden.
+std::optional<glm::vec2> ArrowTip() {
+    const engine::Object* arrow = Tutorial().tutorialArrow;
+    if (!arrow || !arrow->activeInHierarchy()) return std::nullopt;
+    return arrow->GetComponent<engine::RectTransform>()->ScreenPosition();
+}
+
+// A player who only follows the tutorial: taps where the arrow points or the next button,
+// and drags the way the arrow slides.
+class TutorialPlayer {
+public:
+    explicit TutorialPlayer(const testsupport::TempDir& dir, int height = 960) {
+        options.dataDir = dir.Path().string();
+        options.seed = 7;
+        options.height = height;
+        driver.emplace(options);
+    }
+    ~TutorialPlayer() { driver->Run("quit"); }
+
+    playtest::Driver& operator*() { return *driver; }
+    playtest::Driver* operator->() { return &*driver; }
+
+    static bool Shows(int step) { return TutorialManager::Instance && Tutorial().curStep == step; }
+
+    // Waits, a little at a time, until the lesson is on screen.
+    bool WaitForStep(int step, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.25) {
+            if (Shows(step)) return true;
+            driver->Advance(0.25);
+        }
+        return Shows(step);
+    }
+
+    // The arrow's tip lies on its target: inside a widget, or on a building of the field.
+    void ExpectArrowOnTarget() {
+        const auto tip = ArrowTip();
+        ASSERT_TRUE(tip) << "step " << Tutorial().curStep << " shows no arrow";
+        const engine::Object* target = Tutorial().target.get();
+        ASSERT_TRUE(target);
+        if (const auto* rect = target->GetComponent<engine::RectTransform>()) {
+            const auto corners = rect->ScreenCorners();
+            EXPECT_GE(tip->x, corners[0].x - 1);
+            EXPECT_LE(tip->x, corners[2].x + 1);
+            EXPECT_GE(tip->y, corners[0].y - 1);
+            EXPECT_LE(tip->y, corners[2].y + 1);
+        } else {
+            const glm::vec2 at = Camera().WorldToScreenPoint(target->position());
+            EXPECT_NEAR(tip->x, at.x, 2);
+            EXPECT_NEAR(tip->y, at.y, 2);
+        }
+        EXPECT_GE(tip->x, 0);
+        EXPECT_LE(tip->x, options.width);
+        EXPECT_GE(tip->y, 0);
+        EXPECT_LE(tip->y, options.height);
+    }
+
+    void TapArrow() { driver->Tap(*ArrowTip()); }
+
+    // The won wave's rewards cover the lesson until they are claimed, as any player does.
+    void ClaimRewards() {
+        for (int round = 0; round < 6; ++round) {
+            driver->Advance(1);
+            if (Tutorial().tutorialGroup->alpha > 0) return;
+            driver->Run("tap ButtonClaim");
+        }
+    }
+
+    // A picture of the lesson on screen, when SCRAPWALL_TUTORIAL_SHOTS names a folder for them.
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("SCRAPWALL_TUTORIAL_SHOTS"))
+            driver->Run(fmt::format("shot {}/{}_{}.png", folder, options.height, name));
+    }
+
+    void TapNext() {
+        ASSERT_TRUE(Tutorial().buttonNext->activeInHierarchy());
+        driver->Tap(Tutorial().buttonNext->GetComponent<engine::RectTransform>()->ScreenPosition());
+    }
+
+    // Step 1: build where the arrow points until the lesson moves on.
+    void BuildWhereTheArrowPoints() {
+        for (int built = 0; built < 9 && Tutorial().curStep == 1; ++built) {
+            ExpectArrowOnTarget();
+            TapArrow();
+            driver->Advance(0.5);
+        }
+    }
+
+    // Step 4: the arrow rests on one tower, then slides onto the other; drag the same way.
+    void DragTheWayTheArrowSlides() {
+        const auto from = ArrowTip();
+        ASSERT_TRUE(from);
+        driver->Advance(2.0);
+        const auto to = ArrowTip();
+        ASSERT_TRUE(to);
+        EXPECT_GT(glm::distance(*from, *to), 10);
+        driver->Drag(*from, *to);
+    }
+
+    app::Options options;
+    std::optional<playtest::Driver> driver;
+};
+
+bool Contains(const std::vector<int>& list, int step) {
+    return std::find(list.begin(), list.end(), step) != list.end();
+}
+
+// Plays the wave out; the victory menu at its end is claimed, as any player does.
+bool WaveOver(playtest::Driver& driver, double seconds) {
+    for (double waited = 0; waited < seconds; waited += 1) {
+        if (!game::EnemyManager::Instance.get()->waveActive) return true;
+        driver.Advance(1);
+        if (driver.Ui().dump().find("PopupRewardMenu") == std::string::npos) continue;
+        driver.Advance(1);  // the menu has come up
+        driver.Run("tap PopupRewardMenu/Frame/Content/ButtonClaim");
+    }
+    return false;
+}
+
+// The first game, led by the arrow and the next button alone, at both screen shapes.
+class FirstGame : public testing::TestWithParam<int> {};
+
+TEST_P(FirstGame, TheArrowAndTheNextButtonLeadThroughEveryLesson) {
+    engine::Log::ResetErrorCount();
+    testsupport::TempDir dir;
+    TutorialPlayer player(dir, GetParam());
+
+    ASSERT_TRUE(player.WaitForStep(1, kFirstLesson));
+    EXPECT_TRUE(Tutorial().tutorialMode);
+    player.Shot("step1");
+    player.BuildWhereTheArrowPoints();
+
+    ASSERT_TRUE(player.WaitForStep(2, 30));
+    EXPECT_FALSE(ArrowTip());
+    player.Shot("step2");
+    player.TapNext();
+
+    ASSERT_TRUE(player.WaitForStep(4, 1));
+    player.Shot("step4");
+    player.DragTheWayTheArrowSlides();
+
+    ASSERT_TRUE(player.WaitForStep(5, 1));
+    // The merge made a new tower level: its news covers the lesson until it is closed.
+    player->Advance(0.5);
+    player.Shot("step4_news");
+    EXPECT_EQ(Tutorial().tutorialGroup->alpha, 0);
+    (*player).Run("tap ButtonClaim");
+    player->Advance(1);
+    player.Shot("step5");
+    player.ExpectArrowOnTarget();
+    player.TapArrow();
+    EXPECT_TRUE(game::EnemyManager::Instance.get()->waveActive);
+    EXPECT_FALSE(Tutorial().tutorialMode);
+    player->Advance(3);
+    player.Shot("wave");
+    ASSERT_TRUE(WaveOver(*player, 400));
+
+    ASSERT_TRUE(player.WaitForStep(6, 15));
+    player.ClaimRewards();
+    player.Shot("step6");
+    player.ExpectArrowOnTarget();
+    player.TapArrow();
+    EXPECT_EQ(Done(), (std::vector<int>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(Tutorial().curStep, 0);
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, FirstGame, testing::Values(960, 1260),
+                         [](const auto& info) { return info.param == 960 ? "Tall" : "Taller"; });
+
+// Quitting at any lesson and coming back leaves a way on: the lesson shows again, or the next.
+TEST(Tutorial, QuittingAtALessonAndComingBackLeavesAWayOn) {
+    testsupport::TempDir dir;
+    {
+        TutorialPlayer player(dir);
+        ASSERT_TRUE(player.WaitForStep(1, kFirstLesson));
+        player.TapArrow();
+        player->Advance(1);
+    }
+    {
+        TutorialPlayer player(dir);
+        ASSERT_TRUE(player.WaitForStep(1, kFirstLesson));
+        player.ExpectArrowOnTarget();
+        player.BuildWhereTheArrowPoints();
+        ASSERT_TRUE(player.WaitForStep(2, 30));
+    }
+    {
+        TutorialPlayer player(dir);
+        // Five towers stand, so the first lesson is over even if it was not saved as learnt.
+        ASSERT_TRUE(player.WaitForStep(2, kFirstLesson + 3));
+        player.TapNext();
+        ASSERT_TRUE(player.WaitForStep(4, 1));
+    }
+    {
+        TutorialPlayer player(dir);
+        ASSERT_TRUE(player.WaitForStep(4, kFirstLesson));
+        player.DragTheWayTheArrowSlides();
+        ASSERT_TRUE(player.WaitForStep(5, 1));
+    }
+    {
+        // Back after the merge: the start-up counts the start-wave lesson as learnt, so the
+        // last lesson comes at once and frees the start button.
+        TutorialPlayer player(dir);
+        ASSERT_TRUE(player.WaitForStep(6, kFirstLesson));
+        player->Advance(0.5);
+        player.Shot("restart_step6");
+        player.ExpectArrowOnTarget();
+        player.TapArrow();
+        EXPECT_TRUE(Contains(Done(), 6));
+        EXPECT_FALSE(Tutorial().tutorialMode);
+    }
+}
+
+// Coins spent elsewhere before the towers are built: the first lesson lets go instead of
+// waiting for coins that only a wave brings.
+TEST(Tutorial, SpendingEveryCoinDoesNotStallTheFirstLesson) {
+    testsupport::TempDir dir;
+    TutorialPlayer player(dir);
+    ASSERT_TRUE(player.WaitForStep(1, kFirstLesson));
+    player.TapArrow();
+    player->Advance(0.5);
+    game::DataManager::Instance.get()->data.money = 10;
+    ASSERT_TRUE(player.WaitForStep(2, 5));
+    player.TapNext();
+    // One tower cannot be merged and none can be bought: the merge lesson lets go as well.
+    ASSERT_TRUE(player.WaitForStep(5, 3));
+    player->Advance(5);  // the one tower is built, and the start button can be pressed
+    player.Shot("spent_step5");
+    player.TapArrow();
+    EXPECT_TRUE(game::EnemyManager::Instance.get()->waveActive);
+}
+
+}  // namespace
