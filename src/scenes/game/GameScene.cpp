@@ -32,6 +32,7 @@
 #include "scenes/templates/WallTemplate.h"
 #include "scenes/templates/WorkerTemplate.h"
 #include "scenes/templates/ZombieTemplate.h"
+#include "scenes/tutorial/TutorialScene.h"
 
 #include <fmt/format.h>
 
@@ -241,6 +242,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildUpgradeScreens(scene);
     BuildBetweenWaveMenus(scene);
     BuildAdScreens(scene);
+    BuildTutorial(scene);
 }
 
 void RegisterGameScene() {
