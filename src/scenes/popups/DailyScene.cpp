@@ -5,6 +5,8 @@
 #include "game/data/Translator.h"
 #include "game/menus/DailyRewardPopup.h"
 #include "game/menus/PopupManager.h"
+#include "game/progression/GameProgressionManager.h"
+#include "scenes/game/HudFind.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/popups/SettingsScene.h"
 
@@ -97,6 +99,9 @@ void BuildDaily(const rewards::Context& context) {
     daily.textTimer = &kit::Label(kit::Fill(bottom, "TextTimer"), "", 52);
 
     context.popups.popupDailyReward = &daily;
+    // The HUD's daily button shows from the wave that brings the daily reward.
+    if (auto* progression = hud::FindInScene<game::GameProgressionManager>(context.scene))
+        progression->buttonDaily = context.canvas.Find("LeftIdle/ButtonDaily");
 }
 
 }  // namespace scenes::menus

@@ -31,13 +31,13 @@ game::UIButtonMap& LevelButton(engine::Object& map, int index, glm::vec2 at) {
     entry.glow = &kit::Box(spot, "Glow", {0.5f, 0.5f}, {220, 220});
     kit::Picture(*entry.glow, "ui/glow");
     entry.stateActive = &kit::Fill(spot, "StateActive");
-    kit::Picture(*entry.stateActive, "ui/map/level_open");
+    kit::Picture(*entry.stateActive, "ui/map/level_open", true);
     entry.stateCompleted = &kit::Fill(spot, "StateCompleted");
-    kit::Picture(*entry.stateCompleted, "ui/map/level_done");
+    kit::Picture(*entry.stateCompleted, "ui/map/level_done", true);
     engine::Object& tick = kit::Box(*entry.stateCompleted, "Tick", {1, 0}, {48, 48}, {1, 0});
     kit::Picture(tick, "ui/map/completed");
     entry.stateLocked = &kit::Fill(spot, "StateLocked");
-    kit::Picture(*entry.stateLocked, "ui/map/level_locked");
+    kit::Picture(*entry.stateLocked, "ui/map/level_locked", true);
 
     entry.button = &spot.AddComponent<engine::Button>();
     entry.button->onClick.push_back([&entry] { entry.OnClick(); });
