@@ -99,12 +99,12 @@ public:
 
     void TapArrow() { driver->Tap(*ArrowTip()); }
 
-    // The won wave's rewards cover the lesson until they are claimed, as any player does.
+    // The won wave's rewards and news cover the lesson until they are taken, as any player does.
     void ClaimRewards() {
         for (int round = 0; round < 6; ++round) {
             driver->Advance(1);
             if (Tutorial().tutorialGroup->alpha > 0) return;
-            driver->Run("tap ButtonClaim");
+            if (!driver->Run("tap ButtonClaim")["ok"].get<bool>()) driver->Run("tap ButtonOk");
         }
     }
 
@@ -204,6 +204,28 @@ TEST_P(FirstGame, TheArrowAndTheNextButtonLeadThroughEveryLesson) {
     player.TapArrow();
     EXPECT_EQ(Done(), (std::vector<int>{1, 2, 4, 5, 6}));
     EXPECT_EQ(Tutorial().curStep, 0);
+    EXPECT_FALSE(Tutorial().tutorialMode);
+    player->Advance(1);
+    (*player).Run("tap UpgradeMenu/Frame/ButtonClose");
+
+    // Later hints: the wall's bar, then the power-up bar after the next wave.
+    ASSERT_TRUE(player.WaitForStep(8, 5));
+    player->Advance(0.5);
+    player.Shot("step8");
+    player.ExpectArrowOnTarget();
+    player.TapArrow();
+    EXPECT_TRUE(Contains(Done(), 8));
+    player->Advance(1);
+    (*player).Run("tap UpgradeWall/Frame/ButtonClose");
+    player->Advance(1);
+    ASSERT_TRUE((*player).Run("tap ButtonStartWave")["ok"].get<bool>());
+    player->Advance(1);
+    ASSERT_TRUE(WaveOver(*player, 400));
+    ASSERT_TRUE(player.WaitForStep(7, 6));
+    player.ClaimRewards();
+    player.Shot("step7");
+    player.TapNext();
+    EXPECT_EQ(Done(), (std::vector<int>{1, 2, 4, 5, 6, 8, 7}));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 

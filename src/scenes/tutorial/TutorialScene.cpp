@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "game/hud/UIMainHud.h"
 #include "game/tutorial/ButtonStartWave.h"
 #include "game/tutorial/TutorialArrow.h"
 #include "game/tutorial/TutorialManager.h"
@@ -94,7 +95,14 @@ void BuildTextBox(engine::Object& layer, game::TutorialManager& tutorial) {
 void HookHud(engine::Object& canvas) {
     if (engine::Object* start = canvas.Find("ButtonStartContainer/ButtonStartWave"))
         start->AddComponent<game::ButtonStartWave>();
-    if (engine::Object* wall = canvas.Find("WallHealth")) wall->AddComponent<game::WallHealth>();
+    engine::Object* wall = canvas.Find("WallHealth");
+    if (!wall) return;
+    wall->AddComponent<game::WallHealth>();
+    // The wall's hint points at this bar and asks for the wall's upgrade: the bar opens it.
+    if (auto* hud = canvas.GetComponent<game::UIMainHud>()) {
+        auto& opens = wall->AddComponent<engine::Button>();
+        opens.onClick.push_back([hud] { hud->OpenWallUpgrade(); });
+    }
 }
 
 }  // namespace
