@@ -45,7 +45,7 @@ namespace scenes {
 namespace {
 
 // The map's levels, in map order; a root "Level_<n>" is map level n + 1.
-constexpr std::array kLevelFiles{"level_1", "level_2"};
+constexpr std::array kLevelFiles{"level_1", "level_2", "level_3", "level_4"};
 constexpr float kCameraDepth = -10;
 constexpr float kGroundTile = 8;  // world units; the tile pictures are drawn four times up
 constexpr float kNavigationNode = 0.5f;

@@ -7,8 +7,9 @@
 namespace datatest {
 namespace {
 
-// The built-in map: level 1 (200 coins, 30 waves, unlocks the next at wave 20) and level 2
-// (600 coins, workers and tower damage bought from the start, endless, the last).
+// The built-in map: level 1 (200 coins, 30 waves, unlocks the next at wave 20), level 2 (600
+// coins, workers and tower damage bought from the start, endless, unlocks the next at wave 25),
+// level 3, and level 4 (endless, the last).
 class Levels : public DataTest {
 protected:
     void SetUp() override {
@@ -103,12 +104,21 @@ TEST_F(Levels, UnlockingAndCompletion) {
     save().levelData[0].wave = 30;
     EXPECT_TRUE(Data().IsLevelCompleted(first));
 
-    // The endless last level is never completed and has no next to unlock.
+    // An endless level is never completed, but may still open the next one.
     Data().SetCurrentLevel(2);
     save().levelData[1].wave = 1000;
     EXPECT_FALSE(Data().IsLevelCompleted(second));
+    EXPECT_TRUE(Data().UnlockNextLevelIfEligible());
+    EXPECT_EQ(save().unlockedMapLevel, 3);
+
+    // The endless last level has no next to unlock.
+    const game::Level* last = level(4);
+    ASSERT_TRUE(last && last->endless && !level(5));
+    Data().SetCurrentLevel(4);
+    save().levelData.back().wave = 1000;
+    EXPECT_FALSE(Data().IsLevelCompleted(last));
     EXPECT_FALSE(Data().UnlockNextLevelIfEligible());
-    EXPECT_EQ(save().unlockedMapLevel, 2);
+    EXPECT_EQ(save().unlockedMapLevel, 4);
     EXPECT_FALSE(Data().IsLevelCompleted(nullptr));
     EXPECT_EQ(Data().GetLevelWaveProgress(nullptr), 0);
 }
