@@ -71,6 +71,7 @@ void BuildDaily(const rewards::Context& context) {
         CellLooks(card, cell);
         cell.icon = &Amount(card, "Icon", {0.5f, 0.52f}, cell.textAmount);
         cell.stateClaimed->SetAsLastSibling();
+        cell.textTitle->object().SetAsLastSibling();
         daily.days.push_back(&cell);
     }
     engine::Object& last = kit::Box(frame.content, "Day_7", {0.5f, 0}, {rowWidth, kCellSize.y},
@@ -81,6 +82,7 @@ void BuildDaily(const rewards::Context& context) {
     seventh.icon2 = &Amount(last, "Icon2", {0.7f, 0.52f}, seventh.textAmount2);
     seventh.icon2->SetSprite("icons/coins_sack");
     seventh.stateClaimed->SetAsLastSibling();
+    seventh.textTitle->object().SetAsLastSibling();
     daily.days.push_back(&seventh);
 
     // The claim, or the time until the next one.

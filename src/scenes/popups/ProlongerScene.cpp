@@ -70,9 +70,9 @@ std::shared_ptr<engine::Controller> GiftMotion() {
 
 void BuildProlonger(const rewards::Context& context) {
     engine::Controller::Register(kGiftMotion, GiftMotion());
-    // Across from the idle buttons, below the top bar.
+    // Under the idle buttons on the left, clear of the power-ups on the right.
     engine::Object& widget =
-        kit::Box(context.canvas, "Prolonger", {1, 0}, kWidgetSize, {1, 0}, {-14, 250});
+        kit::Box(context.canvas, "Prolonger", {0, 0}, kWidgetSize, {0, 0}, {10, 750});
     auto& gift = widget.AddComponent<game::UIProlonger>();
     kit::Animate(widget, kGiftMotion);
     gift.animator = widget.GetComponent<engine::Animator>();
