@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
 #include "game/data/Platform.h"
 #include "game/drones/DronesManager.h"
 #include "game/services/SoundManager.h"
@@ -123,6 +124,20 @@ protected:
             engine::Input::BeginFrame();
         }
     }
+    // Pictures are looked up when first drawn; this looks up those of hidden screens and pieces
+    // too.
+    void FindEveryPicture() {
+        for (engine::Object* root : engine::World::Get().AllRoots()) {
+            std::vector<engine::Image*> images;
+            root->GetComponentsInChildren(images, true);
+            for (const engine::Image* image : images)
+                if (!image->sprite().empty()) graphics->Sprites().Find(image->sprite());
+            std::vector<engine::SpriteRenderer*> pictures;
+            root->GetComponentsInChildren(pictures, true);
+            for (const engine::SpriteRenderer* picture : pictures)
+                if (!picture->sprite().empty()) graphics->Sprites().Find(picture->sprite());
+        }
+    }
     void Draw() {
         graphics->BeginFrame();
         engine::FieldRenderer::DrawAll(*graphics);
@@ -174,6 +189,7 @@ TEST_F(AssetsTest, TheGameAndEveryTemplateFindWhatTheyAskFor) {
     for (const std::string& name : kInterfaceTemplates) copy(name, canvas);
     Step(30);
     Draw();
+    FindEveryPicture();
 }
 
 TEST_F(AssetsTest, EverySoundFieldHasItsClips) {
