@@ -75,7 +75,7 @@ void BuildTextBox(engine::Object& layer, game::TutorialManager& tutorial) {
                                            {0.5f, 0.5f}, {kBoxShift, 0});
     engine::Object& hand = kit::Box(container, "Hand", {0, 0}, {70, 90}, {0.5f, 0.5f}, {22, 4});
     kit::Picture(hand, "ui/tutorial/hand");
-    engine::Object& words = kit::Box(container, "Text", {0.5f, 0}, {300, 84}, {0.5f, 0}, {20, 10});
+    engine::Object& words = kit::Box(container, "Text", {0.5f, 0}, {320, 68}, {0.5f, 0}, {20, 8});
     engine::Text& text = kit::Label(words, "", 27, engine::TextAlign::Center, kit::kInk, 0);
     text.style.wrap = true;
     engine::Button& next = kit::Button(container, "ButtonNext", kit::Tone::Green, {0.5f, 1},
