@@ -18,6 +18,7 @@ constexpr double kLongestWave = 600;  // ten minutes: a wave that lasts longer i
 constexpr int kLossesToGiveUp = 10;
 constexpr int kPurchasesPerBreak = 12;
 constexpr int kLoadingSeconds = 20;
+constexpr int kTutorialRounds = 40;
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -141,6 +142,26 @@ void Build(Driver& driver) {
         BuyUpgrades(driver, menu);
 }
 
+bool CanStart(const Json& ui) {
+    return FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonStartWave"); });
+}
+
+// While the tutorial holds the start button back, do what it asks: build on the slot it marks,
+// press the control it points at, or go on with its next button.
+void FollowTutorial(Driver& driver) {
+    for (int round = 0; round < kTutorialRounds; ++round) {
+        const Json ui = driver.Ui();
+        if (CanStart(ui)) return;
+        const Json* next = FindItem(ui, [](const std::string& path) {
+            return path.starts_with("field/slot/") || Contains(path, "Tutorial") ||
+                   Contains(path, "Next") || Contains(path, "Target");
+        });
+        if (next) TapItem(driver, *next);
+        driver.Advance(next ? 0.5 : 1.0);
+        ClearPopups(driver);
+    }
+}
+
 }  // namespace
 
 Json Autoplay(Driver& driver, int wins) {
@@ -158,6 +179,7 @@ Json Autoplay(Driver& driver, int wins) {
             return answer;
         }
         ClearPopups(driver);
+        FollowTutorial(driver);
         const Json ui = driver.Ui();
         const Json* start =
             FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonStartWave"); });

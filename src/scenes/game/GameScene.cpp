@@ -20,10 +20,11 @@
 #include "game/world/ThemeMap.h"
 #include "scenes/ads/AdScreens.h"
 #include "scenes/game/Hud.h"
-#include "scenes/popups/UpgradeScreens.h"
+#include "scenes/game/HudProgression.h"
 #include "scenes/game/LevelLayout.h"
 #include "scenes/popups/RewardPopups.h"
 #include "scenes/popups/SettingsScene.h"
+#include "scenes/popups/UpgradeScreens.h"
 #include "scenes/templates/BulletTemplate.h"
 #include "scenes/templates/CrafterTemplate.h"
 #include "scenes/templates/DroneTemplate.h"
@@ -238,6 +239,7 @@ void BuildGameScene(engine::Scene& scene) {
                                   kWalkerDiameter);
     InstallFieldPointer();
     BuildHud(scene);
+    AddProgression(scene, managers);
     BuildRewardPopups(scene);
     BuildUpgradeScreens(scene);
     BuildBetweenWaveMenus(scene);
