@@ -196,6 +196,11 @@ Json Autoplay(Driver& driver, int wins) {
             driver.Advance(kStep);
             seconds += kStep;
             ClearPopups(driver);  // a blessing offer or a notice may stand in the way
+            const Json during = driver.Ui();
+            if (const Json* asked = FindItem(during, [](const std::string& path) {
+                    return Contains(path, "Target") || Contains(path, "Tutorial");
+                }))
+                TapItem(driver, *asked);  // the tutorial shows a power-up in battle
             const Json now = driver.State();
             std::string why;
             if (!Healthy(now, why)) {
