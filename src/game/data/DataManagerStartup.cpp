@@ -146,6 +146,14 @@ void DataManager::SetAside(const std::string& why) {
 void DataManager::FixDataAfterLoad() {
     platform::Services& services = Platform::Get();
     if (!data.user_id || data.user_id->empty()) data.user_id = NewPlayerId();
+    // A damaged or edited save may hold coins that are not a number; every price compared with
+    // them would then fail for good. Such a purse starts empty again.
+    const auto finite = [](float& amount) {
+        if (!std::isfinite(amount)) amount = 0;
+    };
+    finite(data.money);
+    finite(data.gems);
+    for (LevelData& level : data.levelData) finite(level.money);
     if (data.appStarts == 0) {
         overwriteStart = true;
         data.allowMusic = data.allowSound = true;

@@ -39,6 +39,8 @@ constexpr float kChildMinRadius = 0.1f, kChildMaxRadius = 0.25f;
 constexpr float kFullTurn = 6.2831855f;
 // Beyond the plan, a wave repeats one of the plan's last waves, made larger.
 constexpr int kRepeatedTailWaves = 7;
+// More than any wave of the game ever sends, even far into the endless waves.
+constexpr int kMostZombiesInAWave = 10000;
 
 const GameData* Data() {
     const DataManager* data = DataManager::Instance.get();
@@ -208,7 +210,13 @@ void EnemyManager::GetNumberOfEnemies() {
             const glm::vec3 centre = GetDirectionPosition(entry.angle);
             const float count = std::floor(factor * static_cast<float>(entry.amount));
             if (!std::isfinite(count) || count <= 0) continue;
-            const int whole = engine::SaturatingCast<int>(count);
+            // Every zombie's place is chosen now, so a document asking for billions would stall
+            // the game for hours: a wave holds no more than any player could ever face.
+            const int room = kMostZombiesInAWave - static_cast<int>(zombiesList->size());
+            const int whole = std::min(engine::SaturatingCast<int>(count), room);
+            if (whole < engine::SaturatingCast<int>(count))
+                engine::Log::Warning("wave {} asks for {} zombies; {} are sent", wave + 1, count,
+                                     whole);
             for (int k = 0; k < whole; ++k)
                 zombiesList->push_back({.enemyType = kind,
                                         .position = GetValidSpawnPosition(
