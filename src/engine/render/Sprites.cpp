@@ -174,18 +174,22 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
     const float asked = pixelsPerUnit > 0 ? pixelsPerUnit : 0;
     const float need = std::clamp(asked, kMinRasterPixels / longSide, kMaxRasterPixels / longSide);
     const Variant* best = nullptr;
-    const Variant* nearest = nullptr;
     for (const Variant& variant : entry.variants) {
         if (variant.pixelsPerUnit >= need * 0.999f && variant.pixelsPerUnit <= need * kReuseRatio &&
             (!best || variant.pixelsPerUnit < best->pixelsPerUnit)) {
             best = &variant;
         }
+    }
+    if (best) return best->region;
+    // Only a picture without a fitting copy looks for its nearest one: nearly every sprite drawn
+    // in a frame has one, and the logarithms are the dearest part of this lookup.
+    const Variant* nearest = nullptr;
+    for (const Variant& variant : entry.variants) {
         if (!nearest || std::fabs(std::log(variant.pixelsPerUnit / need)) <
                             std::fabs(std::log(nearest->pixelsPerUnit / need))) {
             nearest = &variant;
         }
     }
-    if (best) return best->region;
     // While its size is moving (a popup scaling in, the camera zooming) a picture makes a new
     // copy only every few frames and makes do with its nearest one between them; once it
     // settles, the copy for its resting size follows.

@@ -163,8 +163,10 @@ void Object::SetLocalScale(glm::vec2 scale) {
 
 const Affine& Object::WorldMatrix() const {
     if (!dirty) return world;
+    // Most parts never turn; an angle of zero needs no sine (and gives exactly 1 and 0).
     const float radians = localAngle / kDegrees;
-    const float c = std::cos(radians), s = std::sin(radians);
+    const float c = localAngle == 0 ? 1.0f : std::cos(radians);
+    const float s = localAngle == 0 ? 0.0f : std::sin(radians);
     const Affine local{{c * localScl.x, s * localScl.x},
                        {-s * localScl.y, c * localScl.y},
                        {localPos.x, localPos.y}};
