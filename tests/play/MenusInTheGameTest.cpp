@@ -35,6 +35,7 @@ protected:
         options.dataDir = dir.Path().string();
         options.seed = 5;
         driver = std::make_unique<playtest::Driver>(options);
+        driver->SkipTutorial();
         for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
         ASSERT_TRUE(Loaded());
         driver->Advance(3);

@@ -8,7 +8,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
+#include "game/data/DataManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -178,6 +180,22 @@ void Driver::Scroll(glm::vec2 screen, float notches) {
 void Driver::Type(const std::string& text) {
     engine::Input::Typed(text);
     Frame();
+}
+
+void Driver::SkipTutorial() {
+    constexpr int kLessons = 8;
+    constexpr int kFramesToLoad = 600;
+    for (int frame = 0; frame < kFramesToLoad; ++frame) {
+        game::DataManager* data = game::DataManager::Instance.get();
+        if (data && data->gm()) {
+            auto& done = data->data.doneTutorials;
+            for (int lesson = 1; lesson <= kLessons; ++lesson)
+                if (std::find(done.begin(), done.end(), lesson) == done.end())
+                    done.push_back(lesson);
+            return;
+        }
+        Frame();
+    }
 }
 
 Driver::Json Driver::State() const {

@@ -35,6 +35,9 @@ public:
     void Drag(glm::vec2 from, glm::vec2 to, double seconds = 0.3);
     void Scroll(glm::vec2 screen, float notches);
     void Type(const std::string& text);
+    /// For whole-game runs about something else: once the save is loaded, and before the
+    /// battle is set up, marks every lesson of the tutorial as learnt.
+    void SkipTutorial();
     Json State() const;
     Json Ui() const;
     app::GameHost& host() { return game; }

@@ -20,7 +20,6 @@
 #include "game/world/ThemeMap.h"
 #include "scenes/ads/AdScreens.h"
 #include "scenes/game/Hud.h"
-#include "scenes/game/HudProgression.h"
 #include "scenes/game/LevelLayout.h"
 #include "scenes/popups/RewardPopups.h"
 #include "scenes/popups/SettingsScene.h"
@@ -239,7 +238,6 @@ void BuildGameScene(engine::Scene& scene) {
                                   kWalkerDiameter);
     InstallFieldPointer();
     BuildHud(scene);
-    AddProgression(scene, managers);
     BuildRewardPopups(scene);
     BuildUpgradeScreens(scene);
     BuildBetweenWaveMenus(scene);
