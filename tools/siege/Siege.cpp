@@ -36,7 +36,7 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kWarmUpFrames = 120;   // 2 s
+constexpr int kWarmUpFrames = 120;     // 2 s
 constexpr int kMeasuredFrames = 1800;  // 30 s
 constexpr int kTowers = 16;
 constexpr int kTowerLevel = 20;
@@ -81,25 +81,26 @@ void PlaceTowers() {
 
 void SpawnZombie(game::EnemyManager& enemies, int index) {
     static constexpr game::enemyTypes kinds[] = {
-        game::enemyTypes::walk,   game::enemyTypes::crawl,   game::enemyTypes::big,
-        game::enemyTypes::boss,   game::enemyTypes::bloober, game::enemyTypes::bomber,
-        game::enemyTypes::shooter, game::enemyTypes::queen,  game::enemyTypes::insect};
+        game::enemyTypes::walk,    game::enemyTypes::crawl,   game::enemyTypes::big,
+        game::enemyTypes::boss,    game::enemyTypes::bloober, game::enemyTypes::bomber,
+        game::enemyTypes::shooter, game::enemyTypes::queen,   game::enemyTypes::insect};
     const float angle = engine::Random::Range(0.f, 2 * std::numbers::pi_v<float>);
     const float radius = engine::Random::Range(kRingMin, kRingMax);
     game::EnemySpawn spawn;
     spawn.enemyType = kinds[index % std::size(kinds)];
     spawn.health = 400;
     spawn.speed = 1;
-    spawn.position = enemies.crafterPosition +
-                     glm::vec3(std::cos(angle) * radius, std::sin(angle) * radius, 0);
+    spawn.position =
+        enemies.crafterPosition + glm::vec3(std::cos(angle) * radius, std::sin(angle) * radius, 0);
     enemies.SpawnEnemyObject(spawn, nullptr);
 }
 
 // What the siege keeps up between frames: zombies topped up, towers full, the wall standing.
-void KeepUp(game::EnemyManager& enemies, int zombies, int& spawned) {
+void KeepUp(game::EnemyManager& enemies, const std::vector<game::Tower*>& towers, int zombies,
+            int& spawned) {
     for (int i = static_cast<int>(enemies.enemies.size()); i < zombies; ++i)
         SpawnZombie(enemies, spawned++);
-    for (game::Tower* tower : InScene<game::Tower>()) tower->bullets = tower->maxBullets;
+    for (game::Tower* tower : towers) tower->bullets = tower->maxBullets;
     if (game::WallManager* wall = game::WallManager::Instance.get())
         wall->wallHealth = wall->maxWallHealth;
 }
@@ -119,15 +120,15 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("scrapwall-siege-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("scrapwall-siege-" + std::to_string(::getpid()));
     app::Options options;
     options.dataDir = folder.string();
     options.seed = 7;
     try {
         app::GameHost host(options, true);
-        for (int i = 0; i < 600 && !(game::GameManager::Instance &&
-                                     game::GameManager::Instance->GameLoaded());
+        for (int i = 0;
+             i < 600 && !(game::GameManager::Instance && game::GameManager::Instance->GameLoaded());
              ++i)
             Step(host);
         if (!game::GameManager::Instance || !game::EnemyManager::Instance)
@@ -140,12 +141,14 @@ int main(int argc, char** argv) {
         if (engine::Camera* camera = engine::Camera::main())
             camera->orthographicSize = kFieldOrthoSize;
 
+        const std::vector<game::Tower*> towers = InScene<game::Tower>();
         int spawned = 0;
         std::vector<double> frames;
         double zombieSum = 0, bulletSum = 0, quadSum = 0;
+        int bulletSamples = 0;
         int drawCalls = 0;
         for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
-            KeepUp(enemies, zombies, spawned);
+            KeepUp(enemies, towers, zombies, spawned);
             const auto began = std::chrono::steady_clock::now();
             Step(host);
             host.Render();
@@ -158,7 +161,11 @@ int main(int argc, char** argv) {
             drawCalls = std::max(drawCalls, stats.drawCalls);
             quadSum += stats.quads;
             zombieSum += static_cast<double>(enemies.enemies.size());
-            bulletSum += static_cast<double>(InScene<game::Bullet>().size());
+            // Counting bullets walks the scene: a sample now and then gives the mean.
+            if (frame % 30 == 0) {
+                bulletSum += static_cast<double>(InScene<game::Bullet>().size());
+                ++bulletSamples;
+            }
         }
         double sum = 0;
         for (const double f : frames) sum += f;
@@ -167,7 +174,7 @@ int main(int argc, char** argv) {
             "{\"frame_us\": %.1f, \"p99_us\": %.1f, \"max_us\": %.1f, \"draw_calls\": %d, "
             "\"zombies\": %.1f, \"bullets\": %.1f, \"quads\": %.0f}\n",
             sum / count, Percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()),
-            drawCalls, zombieSum / count, bulletSum / count, quadSum / count);
+            drawCalls, zombieSum / count, bulletSum / std::max(1, bulletSamples), quadSum / count);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "siege: %s\n", error.what());
         std::filesystem::remove_all(folder);

@@ -6,6 +6,7 @@
 #include "game/data/Platform.h"
 #include "game/hud/AdContainer.h"
 #include "game/hud/EnemyUIManager.h"
+#include "game/menus/DailyRewardPopup.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopupAutoMerge.h"
 #include "game/menus/UIPopupGameOver.h"
@@ -141,6 +142,10 @@ void AdsManager::GiveReward() {
             break;
         case AdType::GameOver:
             if (hud && hud->levelEnd) hud->levelEnd->GiveReward();
+            break;
+        case AdType::Daily:
+            if (auto* daily = PopupAs<DailyRewardPopup>(&PopupManager::popupDailyReward))
+                daily->ClaimDaily(2);
             break;
         case AdType::Shop:
             if (auto* shop = PopupAs<ShopPopup>(&PopupManager::popupShop); shop && shop->shopAds)
