@@ -70,7 +70,8 @@ void BuildingSlot::BuyTower() {
     }
     game->SpendCoin(price);
     if (TutorialManager* tutorial = TutorialManager::Instance.get();
-        tutorial && tutorial->tutorialMode && tutorial->curStep == 1 && game->CountBuiltSlots() <= 4)
+        tutorial && tutorial->tutorialMode && tutorial->curStep == 1 &&
+        game->CountBuiltSlots() <= 4)
         tutorial->FindEmptyBuildingSlot();
 }
 
