@@ -43,7 +43,9 @@ protected:
     }
 
     game::UIPopup& Popup(const std::string& name, bool animated) {
+        // Kept across loads: the data manager moves on to the battle scene a second after start.
         engine::Object& object = engine::World::Get().activeScene()->CreateObject(name);
+        engine::World::Get().KeepAcrossLoads(object);
         if (animated) object.AddComponent<engine::Animator>().SetController(PopupMotion());
         auto& popup = object.AddComponent<game::UIPopup>();
         object.SetActive(false);
