@@ -22,7 +22,12 @@ constexpr std::int32_t kTwoBillion = 2'000'000'000;
 constexpr std::int32_t kBillion = 1'000'000'000;
 // Well above what a few waves of the real game hold; a save that makes the game hoard memory
 // goes far past it.
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps freed memory aside and shadows the rest: allow it its share.
+constexpr long kMostGrowthKb = 4 * 400 * 1024;
+#else
 constexpr long kMostGrowthKb = 400 * 1024;
+#endif
 
 long ResidentKb() {
     std::ifstream status("/proc/self/status");
