@@ -9,6 +9,7 @@
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 
+#include <functional>
 #include <set>
 
 namespace gametest {
@@ -150,7 +151,7 @@ TEST_F(SoundManagerTest, EachEventPlaysOnItsOwnSource) {
     for (const Event& event : kEvents) {
         SCOPED_TRACE(event.name);
         StopAll();
-        (manager->*event.play)();
+        std::invoke(event.play, *manager);
         for (AudioSource* source : Sources())
             EXPECT_EQ(source->isPlaying(), source == manager->*event.source);
     }
@@ -161,7 +162,7 @@ TEST_F(SoundManagerTest, EachEventPlaysOnItsOwnSource) {
 TEST_F(SoundManagerTest, SoundsOffSilencesEveryEventButLeavesTheMusic) {
     manager->AllowSounds(false);
     EXPECT_FALSE(save().allowSound);
-    for (const Event& event : kEvents) (manager->*event.play)();
+    for (const Event& event : kEvents) std::invoke(event.play, *manager);
     EXPECT_FALSE(AnyPlaying());
     EXPECT_EQ(manager->towerSounds(), 0);
     EXPECT_EQ(manager->zombieSounds(), 0);

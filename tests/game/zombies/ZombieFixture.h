@@ -45,7 +45,7 @@ protected:
             data["settings"]["blessing_after_wave"] = 99;
             if (edit) edit(json);
         });
-        Buy(0);
+        if (!Slot(0).built) Buy(0);  // a restarted save keeps its tower
     }
 
     game::EnemyManager& Enemies() { return *game::EnemyManager::Instance.get(); }
