@@ -74,6 +74,8 @@ std::string SceneryIn(const std::string& theme, const std::string& piece) {
 void BuildGround(engine::Scene& scene, engine::Object& theme, const char* folder,
                  const LevelLayout& layout) {
     engine::Object& ground = scene.CreateObject("Ground", &theme);
+    // The ground lies flat: its pieces stack by their order, not by their height on the field.
+    ground.AddComponent<engine::SortGroup>();
     const int across = static_cast<int>(std::ceil(layout.ground.x / kGroundTile));
     const int down = static_cast<int>(std::ceil(layout.ground.y / kGroundTile));
     for (int row = 0; row < down; ++row)
