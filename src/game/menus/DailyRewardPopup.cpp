@@ -131,7 +131,7 @@ void DailyRewardPopup::ClaimDaily(float multiplier) {
         Hide();
     }
     if (PopupManager* popups = PopupManager::Instance.get()) {
-        popups->rewards = std::move(items);
+        popups->QueueRewards(std::move(items));
         popups->GiveRewards();
     }
 }

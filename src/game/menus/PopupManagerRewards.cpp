@@ -10,6 +10,7 @@
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopupMap.h"
 #include "game/menus/UIPopupRewardMenu.h"
+#include "game/menus/UpgradeMenu.h"
 #include "game/menus/UpgradePopup.h"
 #include "game/rewards/UpgradeRewards.h"
 #include "game/save/UpgradeData.h"
@@ -91,7 +92,13 @@ bool PopupManager::HandOut(RewardItem& item) {
             CreditWithoutPopup({.id = type, .amount = amount});
         }
     } else if (IsUpgradeReward(id)) {
-        CreditWithoutPopup(item);
+        // The upgrade menu grants the level and announces it; without the menu the level is
+        // granted all the same.
+        if (auto* menu = dynamic_cast<UpgradeMenu*>(popupUpgradeMenu)) {
+            menu->Upgrade(id, true);
+        } else {
+            CreditWithoutPopup(item);
+        }
     }
     return IsOpen(popupUpgrade);
 }

@@ -125,6 +125,21 @@ TEST_F(DailyAndGiftTest, ADoubledFirstClaimPaysOnceAndTheNextWaitsADayAcrossRest
     EXPECT_EQ(Save().dailyClaimed, (std::vector<std::int32_t>{0, 1}));
 }
 
+// A daily claim made while the victory rewards are still being handed out queues behind them.
+TEST_F(DailyAndGiftTest, ADailyClaimWaitsBehindTheRewardsStillToCome) {
+    StartWithDays();
+    DayPasses();
+    const float gems = Save().gems;
+    const float coins = Save().money;
+    Give({Item("gems", 1), Item("coins_buy", 40)});
+    Daily().Setup(false);
+    Daily().ClaimDaily(1);
+    EXPECT_EQ(Save().gems, gems + 1) << "the gem popup is still on screen";
+    TakeAllRewards();
+    EXPECT_EQ(Save().gems, gems + 1 + 5);
+    EXPECT_EQ(Save().money, coins + 40 + 100);
+}
+
 // The cycle is as long as the configured days, whatever the save remembers.
 TEST_F(DailyAndGiftTest, TheCycleStartsAgainAfterTheLastConfiguredDay) {
     StartWithDays(3);

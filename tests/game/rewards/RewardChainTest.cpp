@@ -1,3 +1,4 @@
+#include "game/menus/UpgradeMenu.h"
 #include "game/rewards/RewardFixture.h"
 #include "game/save/SaveFile.h"
 #include "game/upgrades/UpgradeHelper.h"
@@ -64,6 +65,36 @@ TEST_F(RewardTest, RewardsThatShowNothingDoNotHoldBackTheRest) {
     EXPECT_EQ(Save().gems, gems + 3);
     EXPECT_EQ(entry->level, range->MaxLevel());
     EXPECT_FALSE(Popups().HasPendingRewards());
+}
+
+// A free upgrade goes through the upgrade menu, which raises the level and announces it; the
+// rest of the chain waits for that announcement to be closed.
+TEST_F(RewardTest, AFreeUpgradeIsAnnouncedBeforeTheNextReward) {
+    extraScene = [base = extraScene](engine::Scene& scene, engine::Object& managers) {
+        base(scene, managers);
+        engine::Object& menu = scene.CreateObject("UpgradeMenu", &managers);
+        managers.GetComponent<game::PopupManager>()->popupUpgradeMenu =
+            &menu.AddComponent<game::UpgradeMenu>();
+        menu.SetActive(false);
+    };
+    Start();
+    game::UpgradeData* entry = game::UpgradeHelper::FindEntry(Save().upgradeData, "tower_range");
+    ASSERT_NE(entry, nullptr);
+    const int level = entry->level;
+    const float gems = Save().gems;
+    const float money = Save().money;
+    const float lifetime = Save().upgradeTowerRange;
+
+    Give({Item("tower_range", 0), Item("gems", 2)});
+    EXPECT_EQ(entry->level, level + 1);
+    EXPECT_TRUE(RewardPopup().IsOpen());
+    EXPECT_EQ(Save().money, money) << "a granted level costs nothing";
+    EXPECT_EQ(Save().upgradeTowerRange, lifetime + 1);
+    EXPECT_EQ(Save().gems, gems) << "the gems wait for the upgrade's popup";
+
+    CloseRewardPopup();
+    EXPECT_EQ(Save().gems, gems + 2);
+    EXPECT_EQ(entry->level, level + 1);
 }
 
 TEST_F(RewardTest, ASecondProducerQueuesBehindWhatIsStillWaiting) {
