@@ -3,24 +3,19 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/InstanceLock.h"
 #include "platform/desktop/ReplaceFile.h"
+#include "support/FullDisk.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <vector>
 
 namespace {
 
 using platform::desktop::DesktopFiles;
 using platform::desktop::ReplaceFile;
+using testsupport::ReadOnlyFolder;
 using testsupport::TempDir;
 
 std::string Contents(const std::filesystem::path& file) {
@@ -51,52 +46,19 @@ TEST(ReplaceFile, AFailedWriteKeepsTheOldFile) {
     const auto file = dir / "q5.dat";
     ASSERT_TRUE(ReplaceFile(file, "old save"));
 
-    // A disk that fills up half-way through the write, which even root cannot write past.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const platform::Status status = ReplaceFile(file, std::string(4096, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A disk that fills up half-way through the write.
+    platform::Status status = platform::Status::Done();
+    {
+        testsupport::FullDisk full(1024);
+        ASSERT_TRUE(full.Ok());
+        status = ReplaceFile(file, std::string(4096, 'n'));
+    }
 
     EXPECT_FALSE(status);
     EXPECT_NE(status.Error().find(file.string()), std::string::npos) << status.Error();
     EXPECT_EQ(Contents(file), "old save");
     EXPECT_EQ(EntriesIn(dir.Path()), 1u);
 }
-
-// Makes a folder read-only for as long as it lives. Root writes past the mode bits, so for root
-// the folder is made immutable, where the file system allows that.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const std::filesystem::path& folder) : folder(folder) {
-        ok = chmod(folder.c_str(), 0555) == 0;
-        if (ok && geteuid() == 0) ok = SetImmutable(true);
-    }
-    ~ReadOnlyFolder() {
-        if (geteuid() == 0) SetImmutable(false);
-        chmod(folder.c_str(), 0755);
-    }
-    bool Ok() const { return ok; }
-
-private:
-    bool SetImmutable(bool immutable) {
-        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        close(fd);
-        return done;
-    }
-
-    std::filesystem::path folder;
-    bool ok = false;
-};
 
 TEST(ReplaceFile, AReadOnlyFolderKeepsTheOldFile) {
     TempDir dir;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -149,6 +152,37 @@ TEST_F(HttpFixture, CancelledCallIsNeverAnsweredButADroppedOneStillReachesTheSer
         services, [] { return false; }, 200ms);
     EXPECT_FALSE(cancelledAnswered);
     EXPECT_FALSE(droppedAnswered);
+}
+
+// A backend that is silent, slow or never stops talking costs a frame no more than a moment, and
+// quitting with such a transfer under way drops it at once. A stall would last the transfer's
+// timeout, which is far longer than either bound.
+TEST(HttpStalls, NoBackendHoldsUpAFrameOrTheQuit) {
+    using Clock = std::chrono::steady_clock;
+    const LoopbackServer::Response stalling[] = {
+        LoopbackServer::Response::Hang(),
+        LoopbackServer::Response::Trickle(1000),
+        LoopbackServer::Response::Endless(),
+    };
+    for (const auto& response : stalling) {
+        LoopbackServer server([&](const auto&) { return response; });
+        auto services = std::make_unique<platform::Services>();
+        services->http = std::make_unique<DesktopHttp>(services->mailbox);
+        const platform::Call call =
+            services->http->Get(server.Url("/settings.php"), 20s, [](const HttpReply&) {});
+        Clock::duration longest{};
+        for (const auto until = Clock::now() + 1s; Clock::now() < until;) {
+            const auto began = Clock::now();
+            services->Poll();
+            longest = std::max(longest, Clock::now() - began);
+            std::this_thread::sleep_for(2ms);
+        }
+        EXPECT_LT(longest, 100ms) << static_cast<int>(response.behaviour);
+        EXPECT_EQ(server.Requests().size(), 1u);
+        const auto quitting = Clock::now();
+        services.reset();
+        EXPECT_LT(Clock::now() - quitting, 1s) << static_cast<int>(response.behaviour);
+    }
 }
 
 struct SmallReplyHttp : HttpFixture {

@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 // No single connection is served for longer than this, whatever the test asked for.
 constexpr auto kLongestConnection = std::chrono::seconds(30);
 constexpr int kSliceMs = 20;
+constexpr int kDripMs = 60;
 // An endless reply stops here at the latest.
 constexpr size_t kMostStreamed = 256u * 1024 * 1024;
 
@@ -49,6 +50,13 @@ const char* Reason(int status) {
         default:
             return "Status";
     }
+}
+
+std::string Head(const LoopbackServer::Response& response) {
+    return "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
+           "\r\nContent-Type: " + response.contentType +
+           "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n" +
+           response.extraHeaders + "Connection: close\r\n\r\n";
 }
 
 std::string Lower(std::string text) {
@@ -164,12 +172,10 @@ void LoopbackServer::Serve(int connection) {
     const Response response = handler(request);
     switch (response.behaviour) {
         case Behaviour::Answer:
-            SendAll(connection,
-                    "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
-                        "\r\nContent-Type: " + response.contentType +
-                        "\r\nContent-Length: " + std::to_string(response.body.size()) + "\r\n" +
-                        response.extraHeaders + "Connection: close\r\n\r\n" + response.body,
-                    stopping);
+            SendAll(connection, Head(response) + response.body, stopping);
+            break;
+        case Behaviour::Trickle:
+            Drip(connection, response);
             break;
         case Behaviour::Hang:
             Linger(connection);
@@ -205,6 +211,19 @@ void LoopbackServer::Stream(int connection) {
     for (size_t sent = 0; !stopping && sent < kMostStreamed && Clock::now() < deadline;
          sent += chunk.size()) {
         if (!SendAll(connection, chunk, stopping)) return;
+    }
+}
+
+// The whole head at once, then the body a byte at a time until it is sent or the server stops.
+void LoopbackServer::Drip(int connection, const Response& response) {
+    if (!SendAll(connection, Head(response), stopping)) return;
+    const auto deadline = Clock::now() + kLongestConnection;
+    for (const char byte : response.body) {
+        for (int slice = 0; slice < kDripMs / kSliceMs; ++slice) {
+            if (stopping || Clock::now() >= deadline) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+        }
+        if (!SendAll(connection, std::string(1, byte), stopping)) return;
     }
 }
 

@@ -12,8 +12,9 @@ namespace testsupport {
 
 /// A small HTTP/1.1 server on 127.0.0.1 at a free port, for tests of code that talks to a
 /// backend. Each connection is served on its own thread, one request per connection. It records
-/// what it was sent and answers as the test's handler says: a reply, silence until it stops, or a
-/// reply that never ends. Every wait in it is bounded, so a faulty test cannot hang.
+/// what it was sent and answers as the test's handler says: a reply, silence until it stops, a
+/// reply that never ends, or a reply that comes one byte at a time. Every wait in it is bounded, so
+/// a faulty test cannot hang.
 class LoopbackServer {
 public:
     struct Request {
@@ -23,7 +24,7 @@ public:
         std::string body;
     };
 
-    enum class Behaviour { Answer, Hang, Endless };
+    enum class Behaviour { Answer, Hang, Endless, Trickle };
 
     struct Response {
         int status = 200;
@@ -36,6 +37,10 @@ public:
         static Response Status(int status) { return {status, "{}"}; }
         static Response Hang() { return {200, "", "text/plain", Behaviour::Hang}; }
         static Response Endless() { return {200, "", "text/plain", Behaviour::Endless}; }
+        /// Promises a body of `bytes` and sends one byte of it every 60 ms.
+        static Response Trickle(std::size_t bytes) {
+            return {200, std::string(bytes, 'x'), "text/plain", Behaviour::Trickle};
+        }
         static Response Redirect(const std::string& to) {
             return {302, "", "text/plain", Behaviour::Answer, "Location: " + to + "\r\n"};
         }
@@ -57,6 +62,7 @@ private:
     void Serve(int connection);
     bool ReadRequest(int connection, Request& request);
     void Stream(int connection);
+    void Drip(int connection, const Response& response);
     void Linger(int connection);
 
     Handler handler;

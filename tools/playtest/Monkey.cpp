@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/drawing/Camera.h"
 
 #include <cmath>
@@ -43,7 +44,8 @@ bool Sane(const Json& state, std::string& why) {
 }  // namespace
 
 Json Monkey(Driver& driver, int actions) {
-    std::mt19937_64 random(static_cast<std::uint64_t>(driver.State()["errors"].get<int>()) + 99);
+    // Drawn from the game's own randomness, so that each seed of the game makes another monkey.
+    std::mt19937_64 random(engine::Random::Next());
     auto chance = [&random](double p) {
         return std::uniform_real_distribution<>(0, 1)(random) < p;
     };
