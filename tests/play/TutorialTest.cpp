@@ -48,6 +48,21 @@ std::optional<glm::vec2> ArrowTip() {
     return arrow->GetComponent<engine::RectTransform>()->ScreenPosition();
 }
 
+// The start-wave arrow points at the button, a fixed way below the middle of the top edge of the
+// container that holds the button and the wave number over it.
+void ExpectArrowOnStartButton() {
+    const engine::Object* target = Tutorial().target.get();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->name(), "ButtonStartContainer");
+    const auto* rect = target->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect);
+    const auto corners = rect->ScreenCorners();  // top left, top right, bottom right, bottom left
+    const float scale = (corners[3].y - corners[0].y) / rect->size().y;
+    const glm::vec2 tip = *ArrowTip();
+    EXPECT_NEAR(tip.x, (corners[0].x + corners[1].x) / 2, 1);
+    EXPECT_NEAR(tip.y, corners[0].y - TutorialManager::StartWaveArrowMargin * scale, 1);
+}
+
 // A player who only follows the tutorial: taps where the arrow points or the next button,
 // and drags the way the arrow slides.
 class TutorialPlayer {
@@ -190,6 +205,7 @@ TEST_P(FirstGame, TheArrowAndTheNextButtonLeadThroughEveryLesson) {
     player->Advance(1);
     player.Shot("step5");
     player.ExpectArrowOnTarget();
+    ExpectArrowOnStartButton();
     player.TapArrow();
     EXPECT_TRUE(game::EnemyManager::Instance.get()->waveActive);
     EXPECT_FALSE(Tutorial().tutorialMode);

@@ -109,7 +109,8 @@ void TutorialManager::BuildTable() {
     tutorialSteps.emplace_back(1, scene, bottom, "tut.1", "markers", false, false);
     tutorialSteps.emplace_back(2, scene, bottom, "tut.2", "", true, true);
     tutorialSteps.emplace_back(4, scene, bottom, "tut.4", "towers", true, false);
-    tutorialSteps.emplace_back(5, scene, bottom, "tut.5", std::string(kStartButton), false, false);
+    tutorialSteps.emplace_back(5, scene, bottom, "tut.5", std::string(kStartContainer), false,
+                               false);
     tutorialSteps.emplace_back(6, scene, bottom, "tut.6", "ButtonUpgradeWorkers/Target", false,
                                false);
     tutorialSteps.emplace_back(7, scene, bottom, "tut.7", "", false, true);
@@ -340,8 +341,9 @@ void TutorialManager::PlaceArrowAt(const engine::Object& on) {
     auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
     if (!arrowRect || !parentRect) return;
     glm::vec2 screen;
-    if (const auto* rect = on.GetComponent<engine::RectTransform>()) {
-        screen = rect->ScreenPosition();
+    const auto* rect = on.GetComponent<engine::RectTransform>();
+    if (rect) {
+        screen = GetArrowTargetScreenPosition(on, *rect);
     } else {
         const GameManager* game = GameManager::Instance.get();
         if (!game || !game->mainCamera) return;
@@ -349,7 +351,17 @@ void TutorialManager::PlaceArrowAt(const engine::Object& on) {
     }
     glm::vec2 local;
     if (!parentRect->ScreenToLocal(screen, local)) return;
+    // The canvas runs downwards, so "lower" is a larger y.
+    if (rect && on.name() == kStartContainer) local.y -= StartWaveArrowMargin;
     arrowRect->anchoredPosition = local;
+}
+
+glm::vec2 TutorialManager::GetArrowTargetScreenPosition(const engine::Object& on,
+                                                        const engine::RectTransform& rect) {
+    if (on.name() != kStartContainer) return rect.ScreenPosition();
+    // The middle of the top edge: the corners run top left, top right, bottom right, bottom left.
+    const std::array<glm::vec2, 4> corners = rect.ScreenCorners();
+    return (corners[0] + corners[1]) * 0.5f;
 }
 
 void TutorialManager::PlaceArrowAtWorld(glm::vec3 world) {

@@ -50,9 +50,10 @@ public:
 
     /// The text box of the later hints sits this much higher.
     static constexpr float kHintRaise = 300;
-    // The start-wave lesson points at the word on the button itself, which is what starts the
-    // wave; the wave number above it in the same container does not.
-    static constexpr std::string_view kStartButton = "ButtonStartContainer/ButtonStartWave/Label";
+    /// The start-wave arrow sits this far below the top edge of the start button's container, on
+    /// the button itself rather than on the wave number above it.
+    static constexpr float StartWaveArrowMargin = -130;
+    static constexpr std::string_view kStartContainer = "ButtonStartContainer";
 
     std::vector<TutorialStep> tutorialSteps;
     bool tutorialMode = false;
@@ -124,6 +125,9 @@ private:
     void StopArrowFollowLoop();
     /// Puts the arrow over a point of the field or over a widget.
     void PlaceArrowAt(const engine::Object& on);
+    /// Where on the screen the arrow points at a widget.
+    static glm::vec2 GetArrowTargetScreenPosition(const engine::Object& on,
+                                                  const engine::RectTransform& rect);
     void PlaceArrowAtWorld(glm::vec3 world);
     /// A popup over the field hides the lesson until it closes.
     void StepAsideForPopups();
