@@ -62,6 +62,10 @@ void BuildingSlot::BuyTower() {
     }
     game->buildingSlot = this;
     game->SpawnNode(GameManager::kTowerType);
+    if (TutorialManager* tutorial = TutorialManager::Instance.get();
+        tutorial && tutorial->tutorialMode && tutorial->curStep == 1 &&
+        game->CountBuiltSlots() <= 4)
+        tutorial->FindEmptyBuildingSlot();
     data->data.totalTowers += 1;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) {
         analytics->SendLeaderboard("total_towers",
@@ -69,10 +73,6 @@ void BuildingSlot::BuyTower() {
         analytics->LogEvent("build", GameManager::kTowerType, 0);
     }
     game->SpendCoin(price);
-    if (TutorialManager* tutorial = TutorialManager::Instance.get();
-        tutorial && tutorial->tutorialMode && tutorial->curStep == 1 &&
-        game->CountBuiltSlots() <= 4)
-        tutorial->FindEmptyBuildingSlot();
 }
 
 void BuildingSlot::Build(bool showCoins) {

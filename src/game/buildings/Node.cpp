@@ -34,6 +34,9 @@ namespace {
 // A building stands this far above its slot.
 constexpr glm::vec3 kAboveSlot{0, 1, 0};
 
+// Up to this lesson of the tutorial a tap on a tower opens no upgrade menu.
+constexpr int kLastLessonWithoutMenu = 5;
+
 SoundManager* Sound() {
     return SoundManager::Instance.get();
 }
@@ -182,6 +185,10 @@ void Node::DisableParticleMerge() {
 }
 
 void Node::OpenUpgradeMenu() {
+    // The first lessons keep the menu shut.
+    if (const TutorialManager* tutorial = TutorialManager::Instance.get();
+        tutorial && tutorial->tutorialMode && tutorial->curStep <= kLastLessonWithoutMenu)
+        return;
     const PopupManager* popups = PopupManager::Instance.get();
     if (popups && popups->popupUpgradeMenu) popups->popupUpgradeMenu->Show();
 }

@@ -195,9 +195,7 @@ void Tower::UpdateBullets() {
     if (bullets >= maxBullets) bullets = maxBullets;
     if (isActive && progressBar)
         progressBar->fillAmount = maxBullets > 0 ? bullets / maxBullets : 0;
-    EventManager::ExecuteEvent(EventManagerEnum::BULLETS_CHANGED);
     GameManager* game = GameManager::Instance.get();
-    if (game) game->NotifyTowerDemandChanged();
     TutorialManager* tutorial = TutorialManager::Instance.get();
     if (game && tutorial && tutorial->tutorialMode && !tutorial->towerChecked &&
         tutorial->curStep == 1 && game->CountBuiltSlots() > 4) {
@@ -205,6 +203,8 @@ void Tower::UpdateBullets() {
         tutorial->FinishStep();
         tutorial->CheckForNextTutorialStep(false, 2.0f);
     }
+    EventManager::ExecuteEvent(EventManagerEnum::BULLETS_CHANGED);
+    if (game) game->NotifyTowerDemandChanged();
 }
 
 void Tower::RefillTrigger() {
@@ -364,10 +364,9 @@ bool Tower::TryShootTarget(Enemy* enemy) {
     enemy->damageOnWay += shot;
 
     if (anim) anim->SetTrigger(AnimationHash::Shooting);
-    if (SoundManager* sound = Sound()) {
-        sound->PlayCannonShotSound();
-        if (Uniform(0, 1) < kTrailChance) sound->PlayCannonTrailSound();
-    }
+    SoundManager* sound = Sound();
+    if (sound) sound->PlayCannonShotSound();
+    if (Uniform(0, 1) < kTrailChance && sound) sound->PlayCannonTrailSound();
     CountProgress("ammo_used");
     return true;
 }

@@ -61,8 +61,8 @@ void AmmoRefill::Refill() {
             tower->UpdateBullets();
             tower->RefillTrigger();
         }
-        game->SpendGems(static_cast<float>(price));
     }
+    if (game) game->SpendGems(static_cast<float>(price));
     if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayRefillSound();
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.get())
         analytics->LogEvent("ammo_refill");

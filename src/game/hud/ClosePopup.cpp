@@ -4,8 +4,16 @@
 #include "engine/scene/Object.h"
 #include "game/common/AnimationHash.h"
 #include "game/services/SoundManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
+
+namespace {
+
+constexpr const char* kUpgradeMenuName = "UpgradeMenu";
+constexpr float kNextLessonDelay = 2;
+
+}  // namespace
 
 void ClosePopup::Start() {
     anim = object().GetComponent<engine::Animator>();
@@ -28,6 +36,10 @@ void ClosePopup::Close() {
 }
 
 engine::Routine ClosePopup::HideAfterWait(float seconds) {
+    // Closing the upgrade menu is a step of the tutorial.
+    if (object().name() == kUpgradeMenuName)
+        if (TutorialManager* tutorial = TutorialManager::Instance.get())
+            tutorial->CheckForNextTutorialStep(false, kNextLessonDelay);
     co_await engine::Seconds{seconds};
     object().SetActive(false);
 }

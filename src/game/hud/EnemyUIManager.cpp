@@ -12,6 +12,7 @@
 #include "game/hud/AdContainer.h"
 #include "game/hud/AmmoRefill.h"
 #include "game/hud/ButtonTime.h"
+#include "game/hud/SocialHelper.h"
 #include "game/menus/Powerups.h"
 #include "game/menus/UIBoosterActive.h"
 #include "game/menus/UIPopupGameOver.h"
@@ -55,6 +56,14 @@ engine::Object* IdlePowerups() {
 engine::Object* BattlePowerups() {
     const GamePowerupManager* powerups = GamePowerupManager::Instance.get();
     return powerups ? powerups->containerPowerupsBattle : nullptr;
+}
+
+// Before this lesson the left menu stays out of the way of the tutorial.
+constexpr int kLeftMenuLesson = 6;
+
+const TutorialManager* RunningTutorial() {
+    const TutorialManager* tutorial = TutorialManager::Instance.get();
+    return tutorial && tutorial->tutorialMode ? tutorial : nullptr;
 }
 
 bool TutorialDone(int step) {
@@ -154,6 +163,13 @@ void EnemyUIManager::SetState() {
         ShowIdle();
     }
     HidePowerupBarsBeforeTheirLesson();
+    if (RunningTutorial()) {
+        GameManager* game = GameManager::Instance.get();
+        ApplySpawnButtonState(ShouldShowSpawnButton(), false);
+        if (socialButtons) socialButtons->Close();
+        if (leftIdle) leftIdle->SetActive(false);
+        if (game && game->ammoRefill) game->ammoRefill->Close();
+    }
 }
 
 void EnemyUIManager::HidePowerupBarsBeforeTheirLesson() {
@@ -167,14 +183,20 @@ void EnemyUIManager::ShowIdle() {
     if (buttonTime) buttonTime->Hide();
     if (game && game->themeMap) game->themeMap->ChangeTheme();
     ApplySpawnButtonState(ShouldShowSpawnButton(), false);
+    if (socialButtons) socialButtons->Show();
     if (leftIdle) leftIdle->SetActive(true);
     SetClose(animatorFooter, true);
     SetClose(animatorWaveIndicator, true);
+    const TutorialManager* tutorial = RunningTutorial();
     if (game && game->leftMenu) {
-        game->leftMenu->SetActive(true);
-        SetClose(game->animatorLeftMenu, false);
+        if (tutorial && tutorial->curStep < kLeftMenuLesson) {
+            game->leftMenu->SetActive(false);
+        } else {
+            game->leftMenu->SetActive(true);
+            SetClose(game->animatorLeftMenu, false);
+        }
     }
-    if (game && game->adContainer) game->adContainer->ShowAd();
+    if (!tutorial && game && game->adContainer) game->adContainer->ShowAd();
     if (TutorialDone(kPowerupTutorialStep)) {
         if (engine::Object* idle = IdlePowerups()) idle->SetActive(true);
         SetClose(animatorPowerupBattle, true);
@@ -193,6 +215,7 @@ void EnemyUIManager::HidePreBattle() {
     if (buttonStartWave) buttonStartWave->interactable = false;
     if (startWaveToolTip) startWaveToolTip->SetActive(false);
     SetClose(animatorSpawn, true);
+    if (socialButtons) SetClose(AnimatorOf(&socialButtons->object()), true);
     SetClose(animatorLeftIdle, true);
     if (game && game->leftMenu && game->leftMenu->activeSelf())
         SetClose(game->animatorLeftMenu, true);
@@ -214,14 +237,14 @@ void EnemyUIManager::ShowBattle() {
         return;
     }
     if (waveIndicator) waveIndicator->SetActive(true);
-    if (const GameProgressionManager* progression = GameProgressionManager::Instance.get();
-        progression && progression->prolonger)
-        progression->prolonger->Hide();
     if (powerups && powerups->powerups) powerups->powerups->ResetActive();
     if (TutorialDone(kPowerupTutorialStep)) {
         if (footer) footer->SetActive(true);
         if (engine::Object* battle = BattlePowerups()) battle->SetActive(true);
     }
+    if (const GameProgressionManager* progression = GameProgressionManager::Instance.get();
+        progression && progression->prolonger)
+        progression->prolonger->Hide();
     if (GameManager* game = GameManager::Instance.get()) game->preventAttack = false;
     const DataManager* data = DataManager::Instance.get();
     if (data && data->gm() && buttonTime) {

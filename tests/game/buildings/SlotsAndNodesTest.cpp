@@ -1,3 +1,6 @@
+#include "game/menus/PopupManager.h"
+#include "game/menus/UIPopup.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/world/BattleFixture.h"
 
 namespace battletest {
@@ -136,6 +139,30 @@ TEST_F(SlotsAndNodes, PartnersShowTheirMarkersOnlyWhileATowerIsHeld) {
     EXPECT_FALSE(other.blockRadius->activeSelf());
     EXPECT_FALSE(held.tower->shootRange->activeSelf());
     EXPECT_EQ(held.buildingSlot, &Slot(0));  // dropped where it was picked up
+}
+
+TEST_F(SlotsAndNodes, TheFirstLessonsKeepTheTowersUpgradeMenuShut) {
+    game::UIPopup* menu = nullptr;
+    extraScene = [&menu](engine::Scene& scene, engine::Object& managers) {
+        managers.AddComponent<game::TutorialManager>();
+        auto& popups = managers.AddComponent<game::PopupManager>();
+        engine::Object& object = scene.CreateObject("UpgradeMenu");
+        object.SetActive(false);
+        menu = &object.AddComponent<game::UIPopup>();
+        popups.popupUpgradeMenu = menu;
+    };
+    Play();
+    Slot(0).slotEnabled = true;  // the first lesson holds the slots back
+    game::Node& node = Buy(0);
+    game::TutorialManager& tutorial = *game::TutorialManager::Instance.get();
+    for (const auto& [mode, step, opens] :
+         {std::tuple{true, 5, false}, std::tuple{true, 6, true}, std::tuple{false, 2, true}}) {
+        menu->object().SetActive(false);
+        tutorial.tutorialMode = mode;
+        tutorial.curStep = step;
+        node.OpenUpgradeMenu();
+        EXPECT_EQ(menu->IsOpen(), opens) << "tutorial " << mode << " at step " << step;
+    }
 }
 
 }  // namespace

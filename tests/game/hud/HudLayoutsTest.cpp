@@ -8,6 +8,8 @@
 #include "game/hud/ButtonTime.h"
 #include "game/hud/EnemyUIManager.h"
 #include "game/hud/PanelHelpers.h"
+#include "game/hud/SocialHelper.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/BattleFixture.h"
 
@@ -50,14 +52,20 @@ protected:
             engine::Object& speed = Hidden(scene.CreateObject("ButtonTime"));
             ui->buttonTime = &speed.AddComponent<game::ButtonTime>();
             ui->textEnemyKilled = &scene.CreateObject("Kills").AddComponent<engine::Text>();
+            ui->socialButtons =
+                &Hidden(scene.CreateObject("SocialButtons")).AddComponent<game::SocialHelper>();
+            leftMenu = &scene.CreateObject("LeftMenu");
+            MoreScene(scene);
         };
         Play([](Json& json) {
             json["game_data"]["settings"]["time_modifiers"] = Json::array({1, 2});
             json["game_data"]["settings"]["time_modifiers_show_after_wave"] = 0;
         });
         Save().doneTutorials = {7};
+        Game().leftMenu = leftMenu;
         ui->Setup();
     }
+    virtual void MoreScene(engine::Scene& /*scene*/) {}
 
     static engine::Object& Hidden(engine::Object& object) {
         object.SetActive(false);
@@ -78,6 +86,16 @@ protected:
     bool Shown(const engine::Object* object) const { return object->activeSelf(); }
 
     game::EnemyUIManager* ui = nullptr;
+    engine::Object* leftMenu = nullptr;
+};
+
+// The same HUD with the tutorial on the scene.
+class HudInTutorialTest : public HudLayoutsTest {
+protected:
+    void MoreScene(engine::Scene& scene) override {
+        scene.CreateObject("Tutorial").AddComponent<game::TutorialManager>();
+    }
+    game::TutorialManager& Tutorial() { return *game::TutorialManager::Instance.get(); }
 };
 
 TEST_F(HudLayoutsTest, TheStartButtonWaitsForTheFirstTower) {
@@ -105,6 +123,32 @@ TEST_F(HudLayoutsTest, AWaveSwapsTheIdleLayoutForTheBattleAndBack) {
     EXPECT_TRUE(Shown(ui->leftIdle));
     for (const engine::Object* battle : {ui->waveIndicator, ui->footer, &ui->buttonTime->object()})
         EXPECT_FALSE(Shown(battle)) << battle->name();
+}
+
+TEST_F(HudLayoutsTest, TheSocialButtonsShowBetweenWavesForASignedInPlayer) {
+    ASSERT_TRUE(Data().SocialActivated());
+    State(false);
+    EXPECT_TRUE(Shown(&ui->socialButtons->object()));
+    EXPECT_TRUE(Shown(leftMenu));
+}
+
+TEST_F(HudInTutorialTest, TheFirstLessonsKeepTheIdleSidePanelsAway) {
+    Tutorial().tutorialMode = true;
+    Tutorial().curStep = 3;
+    State(false);
+    EXPECT_FALSE(Shown(leftMenu)) << "before the sixth lesson";
+    EXPECT_FALSE(Shown(ui->leftIdle));
+    EXPECT_FALSE(Shown(&ui->socialButtons->object()));
+
+    Tutorial().curStep = 6;
+    State(false);
+    EXPECT_TRUE(Shown(leftMenu));
+    EXPECT_FALSE(Shown(ui->leftIdle)) << "the tutorial still runs";
+
+    Tutorial().tutorialMode = false;
+    State(false);
+    EXPECT_TRUE(Shown(ui->leftIdle));
+    EXPECT_TRUE(Shown(&ui->socialButtons->object()));
 }
 
 TEST_F(HudLayoutsTest, APendingBlessingHoldsTheBattleLayoutBack) {

@@ -7,6 +7,7 @@
 #include "game/hud/ClosePopup.h"
 #include "game/hud/IconManager.h"
 #include "game/hud/InfoBuildingProgressBar.h"
+#include "game/tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,29 @@ TEST_F(SmallComponentsTest, APanelWithMotionIsHiddenAfterItsWait) {
     EXPECT_TRUE(panel.activeSelf());
     Step(10);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(SmallComponentsTest, ClosingTheUpgradeMenuMovesTheTutorialOn) {
+    auto rig = std::make_shared<engine::Controller>();
+    rig->clips = {{"shown", engine::Clip{"shown", 1, true, {}, {}}}};
+    rig->parameters["Close"] = engine::ParameterKind::Trigger;
+    rig->states = {{"shown", "shown", ""}};
+    rig->defaultState = "shown";
+    auto& tutorial = scene().CreateObject("Tutorial").AddComponent<game::TutorialManager>();
+    auto panel = [&](const std::string& name) -> game::ClosePopup& {
+        engine::Object& object = scene().CreateObject(name);
+        object.AddComponent<engine::Animator>().SetController(rig);
+        return object.AddComponent<game::ClosePopup>();
+    };
+    game::ClosePopup& other = panel("QuestMenu");
+    game::ClosePopup& menu = panel("UpgradeMenu");
+    Step();
+
+    other.Close();
+    EXPECT_EQ(tutorial.pendingStep, 0) << "only the upgrade menu is a lesson";
+    menu.Close();
+    EXPECT_EQ(tutorial.pendingStep, 1) << "asked at once, before the panel's wait";
+    EXPECT_TRUE(menu.object().activeSelf());
 }
 
 TEST_F(SmallComponentsTest, AProgressBarShowsItsShareAndCount) {
