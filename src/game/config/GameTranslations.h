@@ -47,9 +47,16 @@ public:
 
 private:
     static std::string ValueText(std::string_view text) { return std::string(text); }
-    template <typename Number>
-    requires std::integral<Number> || std::floating_point<Number>
-    static std::string ValueText(Number number) { return fmt::format("{}", number); }
+    template <std::integral Number>
+    static std::string ValueText(Number number) {
+        return fmt::format("{}", number);
+    }
+    // Seven significant digits, what a float holds: a sum such as 1.2 + 0.1 reads 1.3, not
+    // 1.3000001.
+    template <std::floating_point Number>
+    static std::string ValueText(Number number) {
+        return fmt::format("{:.7g}", number);
+    }
 
     TableSource translations;
     LanguageSource language;

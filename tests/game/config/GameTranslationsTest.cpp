@@ -69,6 +69,9 @@ TEST_F(GameTranslationsTest, TheLookupFollowsTheConfigurationAndLanguageInUse) {
     TranslationTable replaced = Table({{"en-US", {{"upgrade.level", "Lv. {0}"}}}});
     translations = &replaced;
     EXPECT_EQ(lookup.t("upgrade.level", 3), "Lv. 3");
+    EXPECT_EQ(lookup.t("upgrade.level", 1.2f + 0.1f), "Lv. 1.3");
+    EXPECT_EQ(lookup.t("upgrade.level", 2.5), "Lv. 2.5");
+    EXPECT_EQ(lookup.t("upgrade.level", 40.0f), "Lv. 40");
 }
 
 TEST(GameTranslationsFormatTest, PlaceholdersAreFilledAndBrokenOnesStayAsWritten) {
