@@ -2,11 +2,17 @@
 
 #include "Driver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/data/DataManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace playtest {
 namespace {
@@ -16,9 +22,20 @@ using Json = nlohmann::ordered_json;
 constexpr double kStep = 1.0;         // seconds between looks at a running wave
 constexpr double kLongestWave = 600;  // ten minutes: a wave that lasts longer is stuck
 constexpr int kLossesToGiveUp = 10;
-constexpr int kPurchasesPerBreak = 12;
+constexpr int kPurchasesPerBreak = 60;
 constexpr int kLoadingSeconds = 20;
 constexpr int kTutorialRounds = 40;
+constexpr int kStartLooks = 10;
+constexpr int kOfferSeconds = 20;  // an ad offer's card stays this long at most
+constexpr int kLastLesson = 6;     // the lesson that ends the tutorial's first game
+constexpr double kHurtWall = 0.9;  // below this share of its health the wall needs help
+constexpr double kNoPrice = std::numeric_limits<double>::infinity();
+
+// The coin menus of the left bar, each a list of upgrade rows with a buy button.
+const std::vector<std::string> kUpgradeMenus = {"ButtonUpgradeTowers", "ButtonUpgradeWorkers",
+                                                "ButtonUpgradeDrones", "ButtonUpgradeWall"};
+const std::string kTowers = "towers";
+const std::string kPowerups = "powerups";
 
 bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -37,9 +54,39 @@ const Json* FindItem(const Json& ui, Test test) {
     return nullptr;
 }
 
-bool TapItem(Driver& driver, const Json& item) {
+void TapItem(Driver& driver, const Json& item, double settle = 0.5) {
     driver.Tap({item["x"].get<float>(), item["y"].get<float>()});
-    return true;
+    driver.Advance(settle);
+}
+
+// Seconds of the player's time, a frame at a time: the game may run faster than that when its
+// speed is raised.
+double Now() {
+    return static_cast<double>(engine::Time::frameCount()) * Driver::kFrame;
+}
+
+// A price as the game writes it: "150", "1.5K", "2.39M".
+double Price(const std::string& text) {
+    char* end = nullptr;
+    double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || !std::isfinite(value) || value <= 0) return kNoPrice;
+    switch (std::toupper(static_cast<unsigned char>(*end))) {
+        case 'K':
+            value *= 1e3;
+            break;
+        case 'M':
+            value *= 1e6;
+            break;
+        case 'B':
+            value *= 1e9;
+            break;
+        case 'T':
+            value *= 1e12;
+            break;
+        default:
+            break;
+    }
+    return value;
 }
 
 // The game's numbers must stay sane whatever the player does.
@@ -62,84 +109,290 @@ bool Healthy(const Json& state, std::string& why) {
     return true;
 }
 
-// Closes what a finished wave leaves open: the victory menu's claim, reward popups, notices.
-void ClearPopups(Driver& driver) {
-    for (int round = 0; round < 8; ++round) {
-        const Json ui = driver.Ui();
-        const Json* item = FindItem(ui, [](const std::string& path) {
-            return Contains(path, "Claim") || Contains(path, "Collect") ||
-                   EndsWith(path, "ButtonOk") || Contains(path, "Close");
-        });
-        if (!item) return;
-        TapItem(driver, *item);
-        driver.Advance(1);
-    }
-}
-
 double Money(Driver& driver) {
     return driver.State()["save"].value("money", 0.0);
 }
 
-// Opens an upgrade menu and buys its cheapest upgrade while the coins last.
-void BuyUpgrades(Driver& driver, const std::string& menuButton) {
-    const Json ui = driver.Ui();
-    const Json* menu =
-        FindItem(ui, [&](const std::string& path) { return EndsWith(path, menuButton); });
-    if (!menu) return;
-    TapItem(driver, *menu);
-    driver.Advance(0.5);
-    for (int bought = 0; bought < kPurchasesPerBreak; ++bought) {
-        const Json rows = driver.Ui();
-        const Json* cheapest = nullptr;
-        double lowest = 0;
-        for (const Json& item : rows["items"]) {
-            if (!item.value("enabled", false) || !EndsWith(item["path"], "ButtonBuy")) continue;
-            const double price = std::atof(item.value("text", "").c_str());
-            if (price > 0 && (!cheapest || price < lowest)) cheapest = &item, lowest = price;
-        }
-        if (!cheapest || lowest > Money(driver)) break;
-        const double before = Money(driver);
-        TapItem(driver, *cheapest);
-        driver.Advance(0.5);
-        // A purchase may announce itself; its claim button lets the menu show again.
-        const Json after = driver.Ui();
-        if (const Json* claim =
-                FindItem(after, [](const std::string& path) { return Contains(path, "Claim"); }))
-            TapItem(driver, *claim), driver.Advance(0.5);
-        if (Money(driver) >= before) break;
-    }
-    ClearPopups(driver);
+const game::Level* LevelOf(int number) {
+    const game::DataManager* data = game::DataManager::Instance.get();
+    return data ? data->GetLevel(number) : nullptr;
 }
 
-// Between waves: merge towers of one level in pairs, then buy on free slots, then upgrades.
-void Build(Driver& driver) {
-    std::map<int, Json> waiting;  // a tower of each level that waits for its pair
-    const Json state = driver.State();
-    for (const Json& tower : state["towers"]) {
-        const int level = tower["level"];
-        if (!waiting.contains(level)) {
-            waiting[level] = tower;
+// On the map: the highest level that opens. Keeps the map shut when only the current one does.
+bool ChooseLevel(Driver& driver, const Json& ui) {
+    const Json* best = nullptr;
+    int highest = 0;
+    for (const Json& item : ui["items"]) {
+        const std::string path = item["path"];
+        const auto at = path.find("Level_");
+        if (!item.value("enabled", false) || !Contains(path, "PopupMap") || at == path.npos)
             continue;
-        }
-        const Json& other = waiting[level];
-        driver.Drag({tower["x"].get<float>(), tower["y"].get<float>()},
-                    {other["x"].get<float>(), other["y"].get<float>()});
-        driver.Advance(0.5);
-        ClearPopups(driver);  // the first tower of a new level is announced
-        waiting.erase(level);
+        const int number = std::atoi(path.c_str() + at + 6);
+        if (number > highest) highest = number, best = &item;
     }
-    for (int bought = 0; bought < kPurchasesPerBreak; ++bought) {
+    if (!best) return false;
+    TapItem(driver, *best, 1.0);
+    return true;
+}
+
+// Closes what stands in the way: the victory menu's claim, reward popups, notices, offers (which
+// are declined: the player watches no ads and keeps the normal difficulty), and the map, on
+// which it picks the next level.
+void ClearPopups(Driver& driver) {
+    for (int round = 0; round < 12; ++round) {
         const Json ui = driver.Ui();
-        const Json* slot =
-            FindItem(ui, [](const std::string& path) { return path.starts_with("field/slot/"); });
-        const double before = driver.State()["save"].value("money", 0.0);
-        if (!slot) break;
-        TapItem(driver, *slot);
-        driver.Advance(0.5);
-        if (driver.State()["save"].value("money", 0.0) >= before) break;  // not affordable
+        if (ChooseLevel(driver, ui)) continue;
+        const Json* item = FindItem(ui, [](const std::string& path) {
+            return Contains(path, "Claim") || Contains(path, "Collect") ||
+                   EndsWith(path, "ButtonOk") || Contains(path, "Close") ||
+                   EndsWith(path, "ButtonDecline") || EndsWith(path, "ButtonNo");
+        });
+        if (!item) return;
+        TapItem(driver, *item, 1.0);
     }
-    for (const char* menu : {"ButtonUpgradeTowers", "ButtonUpgradeWorkers", "ButtonUpgradeDrones"})
-        BuyUpgrades(driver, menu);
+}
+
+// Shuts an open menu by its close button. An ad offer's card may lie over that button for a
+// while; the player waits for the card to go.
+void CloseMenu(Driver& driver) {
+    for (int second = 0; second < kOfferSeconds; ++second) {
+        const Json ui = driver.Ui();
+        // The left bar is in reach only when no menu lies over it.
+        if (FindItem(ui,
+                     [](const std::string& path) { return path.starts_with("Canvas/LeftMenu/"); }))
+            return;
+        if (const Json* close = FindItem(
+                ui, [](const std::string& path) { return EndsWith(path, "ButtonClose"); })) {
+            TapItem(driver, *close, 1.0);
+            ClearPopups(driver);
+            return;
+        }
+        driver.Advance(1.0);
+    }
+}
+
+// Lets the ad offers on screen run out: their cards cover parts of the screen.
+void WaitForOffers(Driver& driver) {
+    for (int second = 0; second < kOfferSeconds; ++second) {
+        const Json ui = driver.Ui();
+        if (!FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonWatch"); }))
+            return;
+        driver.Advance(1.0);
+    }
+}
+
+// The price of every row of an open upgrade menu; unaffordable rows count, finished ones don't.
+std::vector<std::pair<double, Json>> Rows(const Json& ui) {
+    std::vector<std::pair<double, Json>> rows;
+    for (const Json& item : ui["items"]) {
+        if (!EndsWith(item["path"], "ButtonBuy")) continue;
+        const double price = Price(item.value("text", ""));
+        if (price < kNoPrice) rows.emplace_back(price, item);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return rows;
+}
+
+// The locked power-ups of the between-wave list, with their unlock prices.
+std::vector<std::pair<double, Json>> LockedPowerups(const Json& ui) {
+    std::vector<std::pair<double, Json>> locked;
+    for (const Json& item : ui["items"]) {
+        if (!Contains(item["path"], "PowerupsIdle/PowerupIdle")) continue;
+        const double price = Price(item.value("text", ""));
+        if (price < kNoPrice) locked.emplace_back(price, item);
+    }
+    std::stable_sort(locked.begin(), locked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return locked;
+}
+
+double CheapestSlot(const Json& ui, Json* slot = nullptr) {
+    double lowest = kNoPrice;
+    for (const Json& item : ui["items"]) {
+        if (!item.value("enabled", false) ||
+            !item["path"].get<std::string>().starts_with("field/slot/"))
+            continue;
+        const double price = Price(item.value("text", ""));
+        // A slot whose tower is free still costs a tap; count it as the cheapest buy.
+        const double cost = price < kNoPrice ? price : 0;
+        if (cost < lowest) {
+            lowest = cost;
+            if (slot) *slot = item;
+        }
+    }
+    return lowest;
+}
+
+bool OpenMenu(Driver& driver, const std::string& button) {
+    const Json ui = driver.Ui();
+    const Json* menu =
+        FindItem(ui, [&](const std::string& path) { return EndsWith(path, button); });
+    if (!menu) return false;
+    TapItem(driver, *menu);
+    return true;
+}
+
+// What each shop asks for its cheapest purchase now, and its dearest: towers on free slots,
+// every upgrade menu, the power-ups still locked.
+struct Prices {
+    std::map<std::string, double> cheapest;
+    double dearest = 0;
+};
+
+Prices Survey(Driver& driver) {
+    Prices prices;
+    const auto note = [&](const std::string& shop, double price) {
+        if (price >= kNoPrice) return;
+        auto [entry, added] = prices.cheapest.emplace(shop, price);
+        if (!added) entry->second = std::min(entry->second, price);
+        prices.dearest = std::max(prices.dearest, price);
+    };
+    const Json field = driver.Ui();
+    note(kTowers, CheapestSlot(field));
+    for (const auto& [price, item] : LockedPowerups(field)) note(kPowerups, price);
+    for (const std::string& menu : kUpgradeMenus) {
+        if (!OpenMenu(driver, menu)) continue;
+        for (const auto& [price, item] : Rows(driver.Ui())) note(menu, price);
+        CloseMenu(driver);
+    }
+    return prices;
+}
+
+// Merges towers of one level in pairs until no pair is left.
+void Merge(Driver& driver) {
+    for (int round = 0; round < 12; ++round) {
+        std::map<int, Json> waiting;  // a tower of each level that waits for its pair
+        bool merged = false;
+        const Json state = driver.State();
+        for (const Json& tower : state["towers"]) {
+            const int level = tower["level"];
+            const auto other = waiting.find(level);
+            if (other == waiting.end()) {
+                waiting[level] = tower;
+                continue;
+            }
+            driver.Drag({tower["x"].get<float>(), tower["y"].get<float>()},
+                        {other->second["x"].get<float>(), other->second["y"].get<float>()});
+            driver.Advance(0.5);
+            ClearPopups(driver);  // the first tower of a new level is announced
+            merged = true;
+            break;  // the towers moved: look again
+        }
+        if (!merged) return;
+    }
+}
+
+// Buys from one shop while `wanted` agrees and the coins last; returns what it asks now.
+template <typename Wanted>
+double BuyFrom(Driver& driver, const std::string& shop, Wanted wanted) {
+    const auto affordable = [&](double price) {
+        return price < kNoPrice && price <= Money(driver) && wanted(price);
+    };
+    if (shop == kTowers) {
+        for (int bought = 0; bought < kPurchasesPerBreak; ++bought) {
+            Json slot;
+            const double before = Money(driver);
+            if (!affordable(CheapestSlot(driver.Ui(), &slot))) break;
+            TapItem(driver, slot);
+            if (Money(driver) >= before) break;
+            Merge(driver);
+        }
+        return CheapestSlot(driver.Ui());
+    }
+    if (shop == kPowerups) {
+        for (int bought = 0; bought < kPurchasesPerBreak; ++bought) {
+            const auto locked = LockedPowerups(driver.Ui());
+            const double before = Money(driver);
+            if (locked.empty() || !affordable(locked.front().first)) break;
+            TapItem(driver, locked.front().second);
+            const Json detail = driver.Ui();
+            if (const Json* unlock = FindItem(
+                    detail, [](const std::string& path) { return EndsWith(path, "ButtonUnlock"); }))
+                TapItem(driver, *unlock);
+            CloseMenu(driver);
+            if (Money(driver) >= before) break;
+        }
+        const auto locked = LockedPowerups(driver.Ui());
+        return locked.empty() ? kNoPrice : locked.front().first;
+    }
+    if (!OpenMenu(driver, shop)) return kNoPrice;
+    double next = kNoPrice;
+    for (int bought = 0; bought < kPurchasesPerBreak; ++bought) {
+        Json ui = driver.Ui();
+        // A purchase may announce itself; its claim button lets the menu show again.
+        if (const Json* claim =
+                FindItem(ui, [](const std::string& path) { return Contains(path, "Claim"); })) {
+            TapItem(driver, *claim);
+            ui = driver.Ui();
+        }
+        const auto rows = Rows(ui);
+        next = rows.empty() ? kNoPrice : rows.front().first;
+        const double before = Money(driver);
+        if (!affordable(next)) break;
+        TapItem(driver, rows.front().second);
+        if (Money(driver) >= before) break;
+    }
+    CloseMenu(driver);
+    return next;
+}
+
+// The tower level costs gems: raise it whenever the gems and the player's progress allow.
+void BuyTowerLevel(Driver& driver) {
+    for (int bought = 0; bought < 4 && OpenMenu(driver, "ButtonTowerLevel"); ++bought) {
+        const Json ui = driver.Ui();
+        const Json* upgrade =
+            FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonUpgrade"); });
+        if (upgrade) TapItem(driver, *upgrade);
+        ClearPopups(driver);
+        CloseMenu(driver);
+        if (!upgrade) return;
+    }
+}
+
+bool TutorialDone(const Json& state) {
+    const Json lessons = state["save"].value("doneTutorials", Json::array());
+    for (const Json& lesson : lessons)
+        if (lesson.get<int>() == kLastLesson) return true;
+    return false;
+}
+
+// Between waves: merge, then spend the coins cheapest first across every shop, merging again
+// after each new tower, then the gems.
+void Build(Driver& driver) {
+    Merge(driver);
+    Prices prices = Survey(driver);
+    // The coins are spread over the shops: each buy goes to the shop that would have had the
+    // least of this break's spending after it, towers counting for two since they merge.
+    std::map<std::string, double> spent;
+    const auto share = [&](const std::string& shop, double price) {
+        return (spent[shop] + price) / (shop == kTowers ? 2.0 : 1.0);
+    };
+    while (!prices.cheapest.empty()) {
+        const double purse = Money(driver);
+        auto best = prices.cheapest.end();
+        for (auto shop = prices.cheapest.begin(); shop != prices.cheapest.end(); ++shop)
+            if (shop->second <= purse &&
+                (best == prices.cheapest.end() ||
+                 share(shop->first, shop->second) < share(best->first, best->second)))
+                best = shop;
+        if (best == prices.cheapest.end()) break;
+        double rival = kNoPrice;  // the share of the next shop in line
+        for (const auto& [other, price] : prices.cheapest)
+            if (other != best->first && price <= purse)
+                rival = std::min(rival, share(other, price));
+        const std::string shop = best->first;
+        const double next = BuyFrom(driver, shop, [&](double price) {
+            const bool take = share(shop, price) <= rival;
+            if (take) spent[shop] += price;
+            return take;
+        });
+        if (next < kNoPrice && Money(driver) < purse)
+            best->second = next;
+        else
+            prices.cheapest.erase(best);  // done, or nothing more it will sell now
+    }
+    BuyTowerLevel(driver);
 }
 
 bool CanStart(const Json& ui) {
@@ -147,54 +400,111 @@ bool CanStart(const Json& ui) {
 }
 
 // While the tutorial holds the start button back, do what it asks: build on the slot it marks,
-// press the control it points at, or go on with its next button.
+// press the control it points at, go on with its next button, or merge when it asks to.
 void FollowTutorial(Driver& driver) {
     for (int round = 0; round < kTutorialRounds; ++round) {
         const Json ui = driver.Ui();
         if (CanStart(ui)) return;
         const Json* next = FindItem(ui, [](const std::string& path) {
-            return path.starts_with("field/slot/") || Contains(path, "Tutorial") ||
-                   Contains(path, "Next") || Contains(path, "Target");
+            return Contains(path, "Tutorial") || Contains(path, "Next") || Contains(path, "Target");
         });
-        if (next) TapItem(driver, *next);
-        driver.Advance(next ? 0.5 : 1.0);
+        Json slot;
+        if (next) {
+            TapItem(driver, *next);
+        } else if (CheapestSlot(ui, &slot) <= Money(driver)) {
+            TapItem(driver, slot);
+        } else {
+            Merge(driver);  // the lesson that asks for a merge points at no control
+            driver.Advance(1.0);
+        }
         ClearPopups(driver);
     }
+}
+
+// An endless level is left as soon as it has opened the next one; a level with an end is left
+// when the game itself offers the map, once it is done.
+void MoveOnIfOpen(Driver& driver) {
+    const Json save = driver.State()["save"];
+    const int current = save.value("currentMapLevel", 1);
+    const game::Level* level = LevelOf(current);
+    if (!level || !level->endless || save.value("unlockedMapLevel", 1) <= current) return;
+    if (OpenMenu(driver, "ButtonMap")) ClearPopups(driver);
+}
+
+// In a wave: every power-up that is ready goes off while the wall is hurt.
+void UsePowerups(Driver& driver, const Json& state) {
+    const double health = state.value("wallHealth", 0.0);
+    const double most = state.value("maxWallHealth", 0.0);
+    if (most <= 0 || health >= kHurtWall * most) return;
+    const Json ui = driver.Ui();
+    for (const Json& item : ui["items"])
+        if (item.value("enabled", false) && Contains(item["path"], "PowerupsBattle/PowerupCell"))
+            TapItem(driver, item, 0.1);
+}
+
+// The answer so far, with what went wrong.
+Json Failed(Json answer, const std::string& why) {
+    answer["ok"] = false;
+    answer["error"] = why;
+    return answer;
 }
 
 }  // namespace
 
 Json Autoplay(Driver& driver, int wins) {
+    AutoplayPlan plan;
+    plan.wins = wins;
+    return Autoplay(driver, plan);
+}
+
+Json Autoplay(Driver& driver, const AutoplayPlan& plan) {
     Json answer{{"ok", true}, {"waves", Json::array()}};
     // From a fresh start the battle comes up after the loading screen.
     for (int second = 0; second < kLoadingSeconds && !driver.State().contains("wave"); ++second)
         driver.Advance(1);
     int won = 0, lossesInRow = 0;
-    while (won < wins && lossesInRow < kLossesToGiveUp) {
+    while (won < plan.wins && lossesInRow < kLossesToGiveUp) {
+        const double breakStart = Now();
         ClearPopups(driver);
-        Build(driver);
-        const Json before = driver.State();
-        if (!before.contains("wave")) {
-            answer = {{"ok", false}, {"error", "not in a battle"}};
-            return answer;
-        }
+        MoveOnIfOpen(driver);
+        WaitForOffers(driver);
+        const Json first = driver.State();
+        if (!first.contains("wave")) return Failed(answer, "not in a battle");
+        // What the player could afford as the break began.
+        const Prices prices = Survey(driver);
+        const double purse = Money(driver);
+        bool some = false;
+        for (const auto& [shop, price] : prices.cheapest) some = some || price <= purse;
+        const bool all = !prices.cheapest.empty() && prices.dearest <= purse;
+        if (plan.buysAfterTutorial || !TutorialDone(first))
+            Build(driver);
+        else
+            Merge(driver);
         ClearPopups(driver);
         FollowTutorial(driver);
-        const Json ui = driver.Ui();
+        // An offer may still come up after the reward chain: wait for the start button a while.
+        Json ui = driver.Ui();
+        for (int look = 0; look < kStartLooks && !CanStart(ui); ++look) {
+            driver.Advance(1.0);
+            ClearPopups(driver);
+            FollowTutorial(driver);
+            ui = driver.Ui();
+        }
+        const Json before = driver.State();
         const Json* start =
             FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonStartWave"); });
         if (!start) {
             engine::Log::Error("autoplay: nothing lets the player start the wave: {}",
                                ui["items"].dump());
-            return {{"ok", false}, {"error", "no way to start the wave"}};
+            return Failed(answer, "no way to start the wave");
         }
-        TapItem(driver, *start);
         const int wave = before["wave"];
-        double seconds = 0;
+        const double idle = Now() - breakStart;
+        TapItem(driver, *start, 0);
+        const double waveStart = Now();
         bool win = false;
         while (true) {
             driver.Advance(kStep);
-            seconds += kStep;
             ClearPopups(driver);  // a blessing offer or a notice may stand in the way
             const Json during = driver.Ui();
             if (const Json* asked = FindItem(during, [](const std::string& path) {
@@ -205,7 +515,7 @@ Json Autoplay(Driver& driver, int wins) {
             std::string why;
             if (!Healthy(now, why)) {
                 engine::Log::Error("autoplay: {}", why);
-                return {{"ok", false}, {"error", why}};
+                return Failed(answer, why);
             }
             if (now.value("gameOver", false)) {
                 const Json after = driver.Ui();
@@ -214,24 +524,33 @@ Json Autoplay(Driver& driver, int wins) {
                     TapItem(driver, *retry);
                 break;
             }
-            if (!now.value("waveActive", false) && now.value("wave", wave) > wave) {
+            if (!now.value("waveActive", false) &&
+                (now.value("wave", wave) > wave ||
+                 now["save"].value("currentMapLevel", 1) !=
+                     before["save"].value("currentMapLevel", 1))) {
                 win = true;
                 break;
             }
-            if (seconds > kLongestWave) {
+            UsePowerups(driver, now);
+            if (Now() - waveStart > kLongestWave) {
                 engine::Log::Error("autoplay: wave {} lasted ten minutes", wave + 1);
-                return {{"ok", false}, {"error", "a wave lasted ten minutes"}};
+                return Failed(answer, "a wave lasted ten minutes");
             }
         }
         won += win ? 1 : 0;
         lossesInRow = win ? 0 : lossesInRow + 1;
-        answer["waves"].push_back({{"level", before["save"].value("currentMapLevel", 1)},
-                                   {"wave", wave + 1},
-                                   {"won", win},
-                                   {"seconds", seconds}});
+        Json attempt{{"level", before["save"].value("currentMapLevel", 1)},
+                     {"wave", wave + 1},
+                     {"won", win},
+                     {"seconds", std::round(Now() - waveStart)},
+                     {"idle", std::round(idle)},
+                     {"affordable", some},
+                     {"allAffordable", all}};
+        if (plan.onBreak) plan.onBreak(attempt);
+        answer["waves"].push_back(std::move(attempt));
+        if (!win && plan.stopAtFirstLoss) return answer;
     }
-    if (won < wins) answer["ok"] = false, answer["error"] = "lost ten times running";
-    return answer;
+    return won < plan.wins ? Failed(answer, "lost ten times running") : answer;
 }
 
 }  // namespace playtest

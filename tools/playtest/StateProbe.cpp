@@ -16,6 +16,8 @@
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 
+#include <cmath>
+
 namespace playtest {
 namespace {
 
@@ -82,7 +84,7 @@ void AddReachable(nlohmann::ordered_json& ui) {
         const glm::vec2 at = OnScreen(slot->object());
         if (slot->built || !Visible(at)) continue;
         ui["items"].push_back({{"path", "field/slot/" + std::to_string(slot->index)},
-                               {"text", ""},
+                               {"text", std::to_string(std::lround(slot->GetPrice()))},
                                {"x", at.x},
                                {"y", at.y},
                                {"enabled", slot->slotEnabled}});
