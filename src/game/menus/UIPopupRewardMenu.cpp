@@ -155,12 +155,16 @@ void UIPopupRewardMenu::GiveRewards(bool onlySelected) {
         if (onlySelected && cell != activeCell) continue;
         items.push_back(cell->rewardItem);
     }
-    if (PopupManager* popups = PopupManager::Instance.get()) {
+    PopupManager* popups = PopupManager::Instance.get();
+    if (popups) {
         popups->QueueRewards(std::move(items));
         popups->GiveRewards();
     }
     if (EnemyFlowManager* flow = EnemyFlowManager::Instance.get()) flow->ContinueAfterWave();
     Hide();
+    // A map wanted after the rewards waits for this menu to close; when none of the rewards put
+    // up a popup, no later hand-out would bring it.
+    if (popups) popups->TryShowMapAfterRewards();
 }
 
 void UIPopupRewardMenu::ToggleCheckmark(UIRewardCell* cell) {

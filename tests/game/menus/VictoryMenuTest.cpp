@@ -1,4 +1,5 @@
 #include "game/hud/EnemyUIManager.h"
+#include "game/menus/UIPopupMap.h"
 #include "game/menus/UIPopupRewardMenu.h"
 #include "game/menus/UIRewardCell.h"
 #include "game/rewards/RewardFixture.h"
@@ -78,6 +79,29 @@ TEST_F(VictoryMenuTest, AShortTableLeavesCellsEmptyAndSelectsTheFirst) {
     const float gems = Save().gems;
     Menu().Claim();
     EXPECT_EQ(Save().gems, gems + 2);
+}
+
+// A completed level's map waits for the victory menu, and comes when it closes even though the
+// claimed reward showed nothing.
+TEST_F(VictoryMenuTest, TheMapWantedAfterTheRewardsOpensWhenTheMenuCloses) {
+    extraScene = [base = extraScene](engine::Scene& s, engine::Object& managers) {
+        base(s, managers);
+        engine::Object& root = s.CreateObject("Map", &managers);
+        managers.GetComponent<game::PopupManager>()->popupMap =
+            &root.AddComponent<game::UIPopupMap>();
+        root.SetActive(false);
+    };
+    Start([](Json& json) {
+        json["game_data"]["victory"] = {
+            {"rewards", Json::array({Reward("mystery", 1, 0.5f, true)})}};
+    });
+    Menu().Setup();
+    Popups().showMapAfterRewards = true;
+    Menu().Claim();
+    EXPECT_FALSE(Menu().IsOpen());
+    EXPECT_FALSE(RewardPopup().IsOpen());
+    EXPECT_TRUE(Popups().popupMap->IsOpen());
+    EXPECT_FALSE(Popups().showMapAfterRewards);
 }
 
 }  // namespace
