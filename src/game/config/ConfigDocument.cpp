@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "game/config/ConfigFields.h"
 #include "game/config/JsonTree.h"
 
@@ -38,8 +37,8 @@ const Json* FindKey(const Json& object, std::string_view key) {
     return nullptr;
 }
 
-// Reads JSON into the records. A value of the wrong type leaves the field as the record's
-// constructor made it; the problems are counted and the first one is named in the log.
+// Reads JSON into the records. A value whose shape does not fit its field makes the whole
+// document unusable: the error names where it was, and the caller falls back to another copy.
 class Reader {
 public:
     template <typename T>
@@ -51,14 +50,6 @@ public:
         }
     }
 
-    void Report() const {
-        if (problems == 0) return;
-        engine::Log::Warning(
-            "configuration: {} value(s) of the wrong type left at their defaults, "
-            "the first at {}",
-            problems, firstProblem);
-    }
-
 private:
     template <typename T>
     void ReadRecord(const Json& json, T& record) {
@@ -66,7 +57,7 @@ private:
             record = T{};
             return;
         }
-        if (!json.is_object()) return Problem();
+        if (!json.is_object()) Misfit("an object");
         std::apply([&](const auto&... field) { (ReadField(json, record, field), ...); },
                    Fields<T>::list);
     }
@@ -95,19 +86,18 @@ private:
                 return;
             }
         }
-        Problem();
+        Misfit("a whole number within the range of an int");
     }
 
-    // A number beyond the range of a float is as wrong as a text would be.
     void ReadValue(const Json& json, float& out) {
-        if (!json.is_number()) return Problem();
+        if (!json.is_number()) Misfit("a number");
         const auto value = static_cast<float>(json.get<double>());
-        if (!std::isfinite(value)) return Problem();
+        if (!std::isfinite(value)) Misfit("a number within the range of a float");
         out = value;
     }
 
     void ReadValue(const Json& json, bool& out) {
-        if (!json.is_boolean()) return Problem();
+        if (!json.is_boolean()) Misfit("true or false");
         out = json.get<bool>();
     }
 
@@ -118,31 +108,39 @@ private:
         } else if (json.is_string()) {
             out = json.get<std::string>();
         } else {
-            Problem();
+            Misfit("a text");
         }
     }
 
     void ReadValue(const Json& json, WaveData& out) {
-        if (!json.is_array() || json.size() < 3) return Problem();
+        if (!json.is_array() || json.size() < 3) Misfit("an array of angle, zombie and amount");
+        path.push_back("0");
         ReadValue(json[0], out.angle);
+        path.back() = "1";
         ReadValue(json[1], out.enemyType);
+        path.back() = "2";
         ReadValue(json[2], out.amount);
+        path.pop_back();
     }
 
     template <typename T>
     void ReadValue(const Json& json, std::vector<T>& out) {
         out.clear();
         if (json.is_null()) return;
-        if (!json.is_array()) return Problem();
+        if (!json.is_array()) Misfit("a list");
         out.resize(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) Read(json[i], out[i]);
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            path.push_back(std::to_string(i));
+            Read(json[i], out[i]);
+            path.pop_back();
+        }
     }
 
     template <typename T>
     void ReadValue(const Json& json, Dictionary<std::string, T>& out) {
         out = {};
         if (json.is_null()) return;
-        if (!json.is_object()) return Problem();
+        if (!json.is_object()) Misfit("an object");
         for (const auto& [key, value] : json.items()) {
             T entry{};
             path.push_back(key);
@@ -152,36 +150,32 @@ private:
         }
     }
 
-    // Keys of a numbered table are decimal integers written as texts; others are skipped.
+    // Keys of a numbered table are decimal integers written as texts.
     template <typename T>
     void ReadValue(const Json& json, Dictionary<int, T>& out) {
         out = {};
         if (json.is_null()) return;
-        if (!json.is_object()) return Problem();
+        if (!json.is_object()) Misfit("an object");
         for (const auto& [key, value] : json.items()) {
             int number = 0;
             const char* end = key.data() + key.size();
             auto [stop, error] = std::from_chars(key.data(), end, number);
             path.push_back(key);
-            if (error != std::errc{} || stop != end) {
-                Problem();
-            } else {
-                T entry{};
-                Read(value, entry);
-                out.Insert(number, std::move(entry));
-            }
+            if (error != std::errc{} || stop != end) Misfit("keyed by a whole number");
+            T entry{};
+            Read(value, entry);
+            out.Insert(number, std::move(entry));
             path.pop_back();
         }
     }
 
-    void Problem() {
-        if (problems++ > 0) return;
-        for (const auto& step : path) firstProblem += (firstProblem.empty() ? "" : ".") + step;
-        if (firstProblem.empty()) firstProblem = "the root";
+    [[noreturn]] void Misfit(std::string_view expected) const {
+        std::string where;
+        for (const auto& step : path) where += (where.empty() ? "" : ".") + step;
+        if (where.empty()) where = "the root";
+        throw ConfigError("configuration value at " + where + " is not " + std::string(expected));
     }
 
-    int problems = 0;
-    std::string firstProblem;
     std::vector<std::string> path;
 };
 
@@ -242,9 +236,7 @@ Json Parse(std::string_view text) {
 
 GameMaster ReadParsed(const Json& json) {
     GameMaster gameMaster;
-    Reader reader;
-    reader.Read(json, gameMaster);
-    reader.Report();
+    Reader().Read(json, gameMaster);
     return gameMaster;
 }
 

@@ -13,7 +13,8 @@ namespace game {
 constexpr int kRequiredConfigVersion = 41;
 
 /// Reads a configuration document. Keys match in any letter case, unknown keys are ignored and a
-/// missing table reads as empty. Throws `ConfigError` when the text is not a JSON object.
+/// missing table reads as empty. Throws `ConfigError` when the text is not a JSON object or a
+/// value does not fit the shape of its field.
 GameMaster ReadGameMaster(std::string_view text);
 
 /// Reads the reply of the settings request, which must also hold "game_data" and its "settings".

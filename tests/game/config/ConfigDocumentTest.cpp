@@ -113,45 +113,52 @@ TEST(ConfigDocumentTest, MissingTablesReadAsEmpty) {
     EXPECT_EQ(ReadGameMaster("{}").version, 1);
 }
 
-TEST(ConfigDocumentTest, ValuesOfTheWrongTypeFallBackToDefaultsWithOneWarning) {
-    LogCapture log;
-    const GameMaster document = ReadGameMaster(R"({"version": "41", "game_data": {
-        "settings": {"boost_duration": 2.5, "boost_price": null, "boost_bonus": 9000000000,
-                     "unlock_map": 1, "backgrounds": {"0": 1}, "starting_gems": "many",
-                     "languages": [{"name": 5, "key": "de-DE"}], "rare_zombie_chance": 0.5, "rare_zombie_hp_modifier": 1e39},
-        "map_v2": [{"level": "two", "starting_gold": "lots", "waves_plan": {"x": [], "3": [[1]]}}],
-        "upgrades_v2": [],
-        "upgrade_prices": [10, "x", 30],
-        "waves": "none",
-        "translations": {"en-US": {"main.coins": "Coins", "main.gems": 7}}}})");
-    EXPECT_EQ(document.version, 1);
-    const auto& tables = document.gameData;
-    EXPECT_EQ(tables.settings.boostDuration, 15);
-    EXPECT_EQ(tables.settings.boostPrice, 1);
-    EXPECT_EQ(tables.settings.boostBonus, 4);
-    EXPECT_FALSE(tables.settings.unlockMap);
-    EXPECT_TRUE(tables.settings.backgrounds.empty());
-    EXPECT_EQ(tables.settings.start_gems, 0);
-    EXPECT_EQ(tables.settings.languages.at(0).name, "");
-    EXPECT_EQ(tables.settings.languages.at(0).key, "de-DE");
-    EXPECT_FLOAT_EQ(tables.settings.rareZombieChance, 0.5f);  // the good values still read
-    EXPECT_EQ(tables.settings.rareZombieHpModifier, 5);       // beyond a float
-    EXPECT_EQ(tables.levelsData.at(0).level, 1);
-    EXPECT_EQ(tables.levelsData.at(0).startingGold, 0);
-    // A key that is not a number is skipped; a short wave entry keeps its place, empty.
-    ASSERT_EQ(tables.levelsData.at(0).wavesPlan.size(), 1u);
-    EXPECT_EQ(tables.levelsData.at(0).wavesPlan.Find(3)->at(0).amount, 0);
-    EXPECT_TRUE(tables.upgradesData.empty());
-    EXPECT_EQ(tables.upgradeCost, (std::vector<float>{10, 0, 30}));
-    EXPECT_EQ(tables.wavesData.z1Base, 0);
-    const auto* english = tables.translations.Find("en-US");
-    ASSERT_NE(english, nullptr);
-    EXPECT_EQ(*english->Find("main.coins"), "Coins");
-    EXPECT_EQ(*english->Find("main.gems"), "");
+TEST(ConfigDocumentTest, ValuesThatDoNotFitTheirFieldAreErrorsThatNameTheirPlace) {
+    const struct {
+        const char* gameData;
+        const char* where;
+    } cases[] = {
+        {R"({"settings": {"boost_duration": 2.5}})", "game_data.settings.boost_duration"},
+        {R"({"settings": {"boost_price": null}})", "game_data.settings.boost_price"},
+        {R"({"settings": {"boost_bonus": 9000000000}})", "game_data.settings.boost_bonus"},
+        {R"({"settings": {"unlock_map": 1}})", "game_data.settings.unlock_map"},
+        {R"({"settings": {"starting_gems": "many"}})", "game_data.settings.starting_gems"},
+        {R"({"settings": {"rare_zombie_hp_modifier": 1e39}})",
+         "game_data.settings.rare_zombie_hp_modifier"},
+        {R"({"settings": {"backgrounds": {"0": 1}}})", "game_data.settings.backgrounds"},
+        {R"({"settings": {"languages": [{"name": 5}]}})", "game_data.settings.languages.0.name"},
+        {R"({"map_v2": [{"level": "two"}]})", "game_data.map_v2.0.level"},
+        {R"({"map_v2": [{}, {"waves_plan": {"x": []}}]})", "game_data.map_v2.1.waves_plan.x"},
+        {R"({"waves_plan": {"3": [[1]]}})", "game_data.waves_plan.3.0"},
+        {R"({"waves_plan": {"3": [[0, "z1", "five"]]}})", "game_data.waves_plan.3.0.2"},
+        {R"({"upgrades_v2": []})", "game_data.upgrades_v2"},
+        {R"({"upgrade_prices": [10, "x", 30]})", "game_data.upgrade_prices.1"},
+        {R"({"waves": "none"})", "game_data.waves"},
+        {R"({"translations": {"en-US": {"main.gems": 7}}})",
+         "game_data.translations.en-US.main.gems"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ReadGameData(c.gameData);
+            ADD_FAILURE() << c.gameData << " read without error";
+        } catch (const ConfigError& error) {
+            EXPECT_NE(std::string(error.what()).find(std::string(" at ") + c.where + " is not"),
+                      std::string::npos)
+                << c.gameData << ": " << error.what();
+        }
+    }
+    EXPECT_THROW(ReadGameMaster(R"({"version": "41"})"), ConfigError);
+}
 
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << log.Text();
-    EXPECT_NE(log.Text().find("game_data.settings.starting_gems"), std::string::npos) << log.Text();
+TEST(ConfigDocumentTest, NullEmptiesTextsListsAndRecords) {
+    const GameMaster document = ReadGameData(R"({"settings": {"languages": null,
+        "show_teaser_text": null}, "map_v2": null, "waves": null, "victory": {"rewards": null}})");
+    const auto& tables = document.gameData;
+    EXPECT_TRUE(tables.settings.languages.empty());
+    EXPECT_EQ(tables.settings.textAdTeaser, "");
+    EXPECT_TRUE(tables.levelsData.empty());
+    EXPECT_EQ(tables.wavesData.z1Base, 0);
+    EXPECT_TRUE(tables.victory.rewards.empty());
 }
 
 TEST(ConfigDocumentTest, TextsThatAreNoConfigurationAreErrors) {

@@ -100,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                      Cache::Good, Used::BuiltIn, false},
         SettingsCase{"NotJson", [] { return Response::Ok("<html>maintenance</html>"); },
                      Cache::Good, Used::BuiltIn, true},
+        SettingsCase{"TextWhereANumberBelongs",
+                     [] {
+                         return Response::Ok(Document([](nlohmann::ordered_json& json) {
+                             json["version"] = kServedVersion;
+                             json["game_data"]["settings"]["boost_price"] = "free";
+                         }));
+                     },
+                     Cache::Good, Used::BuiltIn, true},
         SettingsCase{"NoSettings",
                      [] {
                          return Response::Ok(Document([](nlohmann::ordered_json& json) {
