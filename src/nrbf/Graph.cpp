@@ -16,6 +16,11 @@ Value* Object::Member(std::string_view name) {
     return const_cast<Value*>(std::as_const(*this).Member(name));
 }
 
+bool MethodMessage::HasCallArray() const {
+    return (flags & (ArgsIsArray | ArgsInArray | ContextInArray | MethodSignatureInArray |
+                     PropertiesInArray | ReturnValueInArray | ExceptionInArray)) != 0;
+}
+
 String& Graph::AddString(std::string text) {
     return strings.emplace_back(String{std::move(text)});
 }

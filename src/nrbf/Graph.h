@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -65,6 +66,41 @@ struct Array {
     std::vector<Value> elements;  // row-major
 };
 
+/// A remote method call or the return of one, which a stream may carry ahead of its graph. The
+/// flags say which parts are written inline here and which the call array holds; the call array,
+/// when there is one, is the graph's root, else the root is null.
+struct MethodMessage {
+    enum class Kind : std::uint8_t { Call, Return };
+    enum Flag : std::int32_t {
+        NoArgs = 0x1,
+        ArgsInline = 0x2,
+        ArgsIsArray = 0x4,
+        ArgsInArray = 0x8,
+        NoContext = 0x10,
+        ContextInline = 0x20,
+        ContextInArray = 0x40,
+        MethodSignatureInArray = 0x80,
+        PropertiesInArray = 0x100,
+        NoReturnValue = 0x200,
+        ReturnValueVoid = 0x400,
+        ReturnValueInline = 0x800,
+        ReturnValueInArray = 0x1000,
+        ExceptionInArray = 0x2000,
+        GenericMethod = 0x8000,
+    };
+
+    Kind kind = Kind::Call;
+    std::int32_t flags = 0;
+    std::string methodName;   // calls only
+    std::string typeName;     // calls only
+    std::string callContext;  // with ContextInline
+    std::vector<Value> args;  // with ArgsInline: nulls, primitives and strings
+    Value returnValue;        // returns with ReturnValueInline: a null, primitive or string
+
+    /// Whether a call array follows the message.
+    bool HasCallArray() const;
+};
+
 /// An object graph. It owns its nodes, which keep their addresses for the graph's life; values
 /// point at them. A graph moves but does not copy.
 class Graph {
@@ -81,6 +117,7 @@ public:
     Array& AddArray(Array array);
 
     Value root;
+    std::optional<MethodMessage> message;  // a remote call's message, when the stream is one
 
 private:
     std::deque<String> strings;

@@ -72,11 +72,21 @@ public:
         const std::int32_t major = Int32();
         const std::int32_t minor = Int32();
         if (major != 1 || minor != 0) Fail("unsupported format version");
-        for (RecordType tag = Tag(); tag != RecordType::MessageEnd; tag = Tag()) {
-            ReadTopLevel(tag);
+        RecordType tag = Tag();
+        // A remote call's message comes first; its call array, if any, is the graph's root.
+        if (tag == RecordType::MethodCall || tag == RecordType::MethodReturn) {
+            graph.message = ReadMessage(tag);
+            tag = Tag();
         }
+        for (; tag != RecordType::MessageEnd; tag = Tag()) ReadTopLevel(tag);
         for (const Fixup& fixup : fixups) *fixup.slot = Node(fixup.id);
-        graph.root = Node(rootId);
+        if (graph.message && !graph.message->HasCallArray()) {
+            graph.root = Null{};
+        } else {
+            graph.root = Node(rootId);
+            if (graph.message && !std::holds_alternative<Array*>(graph.root))
+                Fail("a method message's call array is not an array");
+        }
         return std::move(graph);
     }
 
@@ -215,6 +225,72 @@ private:
                 break;
         }
         Fail("not a primitive value type");
+    }
+
+    // A value tagged with its primitive type, as method messages hold them: nulls and strings
+    // have tags of their own there.
+    Value ValueWithCode() {
+        const std::uint8_t tag = Byte();
+        if (tag == static_cast<std::uint8_t>(PrimitiveType::Null)) return Null{};
+        if (tag == static_cast<std::uint8_t>(PrimitiveType::String))
+            return &graph.AddString(Text());
+        if (!IsValidPrimitive(tag)) Fail("unknown primitive type " + std::to_string(tag));
+        return ReadPrimitive(static_cast<PrimitiveType>(tag));
+    }
+
+    std::string StringValueWithCode() {
+        if (Byte() != static_cast<std::uint8_t>(PrimitiveType::String))
+            Fail("a method message's name is not a string");
+        return Text();
+    }
+
+    // Of each group of flags at most one may be set: they say where one part of the message is.
+    void CheckFlags(const MethodMessage& message) const {
+        using M = MethodMessage;
+        const auto single = [&message](std::int32_t group) {
+            return std::popcount(static_cast<std::uint32_t>(message.flags & group)) <= 1;
+        };
+        const bool call = message.kind == M::Kind::Call;
+        const std::int32_t returnFlags =
+            M::NoReturnValue | M::ReturnValueVoid | M::ReturnValueInline | M::ReturnValueInArray;
+        const std::int32_t known = M::NoArgs | M::ArgsInline | M::ArgsIsArray | M::ArgsInArray |
+                                   M::NoContext | M::ContextInline | M::ContextInArray |
+                                   M::MethodSignatureInArray | M::PropertiesInArray | returnFlags |
+                                   M::ExceptionInArray | M::GenericMethod;
+        if ((message.flags & ~known) != 0) Fail("unknown method message flags");
+        if (!single(M::NoArgs | M::ArgsInline | M::ArgsIsArray | M::ArgsInArray) ||
+            !single(M::NoContext | M::ContextInline | M::ContextInArray) ||
+            !single(returnFlags | M::ExceptionInArray)) {
+            Fail("contradicting method message flags");
+        }
+        if (call && (message.flags & (returnFlags | M::ExceptionInArray)) != 0)
+            Fail("a method call with a return value");
+        if (!call && (message.flags & (M::MethodSignatureInArray | M::GenericMethod)) != 0)
+            Fail("a method return with a signature");
+    }
+
+    MethodMessage ReadMessage(RecordType tag) {
+        MethodMessage message;
+        message.kind =
+            tag == RecordType::MethodCall ? MethodMessage::Kind::Call : MethodMessage::Kind::Return;
+        message.flags = Int32();
+        CheckFlags(message);
+        if (message.kind == MethodMessage::Kind::Call) {
+            message.methodName = StringValueWithCode();
+            message.typeName = StringValueWithCode();
+        } else if ((message.flags & MethodMessage::ReturnValueInline) != 0) {
+            message.returnValue = ValueWithCode();
+        }
+        if ((message.flags & MethodMessage::ContextInline) != 0)
+            message.callContext = StringValueWithCode();
+        if ((message.flags & MethodMessage::ArgsInline) != 0) {
+            const std::size_t count = Length();
+            NeedEach(count, 1);
+            TakeSlots(count);
+            message.args.reserve(count);
+            for (std::size_t i = 0; i < count; ++i) message.args.push_back(ValueWithCode());
+        }
+        return message;
     }
 
     const std::string& Library(std::int32_t id) const {
@@ -444,7 +520,7 @@ private:
         switch (tag) {
             case RecordType::MethodCall:
             case RecordType::MethodReturn:
-                Fail("a remote method call is not an object graph");
+                Fail("a method message anywhere but first");
             case RecordType::SerializedStreamHeader:
                 Fail("a second header");
             case RecordType::MessageEnd:

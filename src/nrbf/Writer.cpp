@@ -24,14 +24,13 @@ constexpr std::int64_t kTickLimit = std::int64_t{1} << 62;
 class StreamWriter {
 public:
     std::vector<std::uint8_t> Write(const Graph& graph) {
-        const auto* root = std::get_if<Object*>(&graph.root);
-        if (root == nullptr || *root == nullptr) Reject("the root of a graph must be an object");
-        const std::int32_t rootId = IdOf(graph.root);
+        const std::int32_t rootId = graph.message ? MessageRootId(graph) : ObjectRootId(graph);
         Tag(RecordType::SerializedStreamHeader);
         Int32(rootId);
-        Int32(-1);  // header id: only remote calls use it
+        Int32(-1);  // header id: no headers travel with the graph
         Int32(1);   // format version 1.0
         Int32(0);
+        if (graph.message) WriteMessage(*graph.message);
         while (!pending.empty()) {
             const Value node = pending.front();
             pending.pop_front();
@@ -47,6 +46,61 @@ public:
     }
 
 private:
+    std::int32_t ObjectRootId(const Graph& graph) {
+        const auto* root = std::get_if<Object*>(&graph.root);
+        if (root == nullptr || *root == nullptr) Reject("the root of a graph must be an object");
+        return IdOf(graph.root);
+    }
+
+    // A message's call array is the root; a message without one has no root.
+    std::int32_t MessageRootId(const Graph& graph) {
+        if (!graph.message->HasCallArray()) {
+            if (!std::holds_alternative<Null>(graph.root))
+                Reject("a method message without a call array has no root");
+            return 0;
+        }
+        const auto* array = std::get_if<Array*>(&graph.root);
+        if (array == nullptr || *array == nullptr)
+            Reject("a method message's call array is missing");
+        return IdOf(graph.root);
+    }
+
+    void ValueWithCode(const Value& value) {
+        if (std::holds_alternative<Null>(value)) {
+            Byte(static_cast<std::uint8_t>(PrimitiveType::Null));
+        } else if (const auto* primitive = std::get_if<Primitive>(&value)) {
+            Byte(static_cast<std::uint8_t>(TypeOf(*primitive)));
+            Raw(*primitive);
+        } else if (const auto* string = std::get_if<String*>(&value); string && *string) {
+            StringValueWithCode((*string)->text);
+        } else {
+            Reject("a method message holds only nulls, primitives and strings");
+        }
+    }
+
+    void StringValueWithCode(std::string_view text) {
+        Byte(static_cast<std::uint8_t>(PrimitiveType::String));
+        Text(text);
+    }
+
+    void WriteMessage(const MethodMessage& message) {
+        using M = MethodMessage;
+        const bool call = message.kind == M::Kind::Call;
+        Tag(call ? RecordType::MethodCall : RecordType::MethodReturn);
+        Int32(message.flags);
+        if (call) {
+            StringValueWithCode(message.methodName);
+            StringValueWithCode(message.typeName);
+        } else if ((message.flags & M::ReturnValueInline) != 0) {
+            ValueWithCode(message.returnValue);
+        }
+        if ((message.flags & M::ContextInline) != 0) StringValueWithCode(message.callContext);
+        if ((message.flags & M::ArgsInline) != 0) {
+            Int32(static_cast<std::int32_t>(message.args.size()));
+            for (const Value& arg : message.args) ValueWithCode(arg);
+        }
+    }
+
     void Byte(std::uint8_t value) { out.push_back(value); }
     void Tag(RecordType tag) { Byte(static_cast<std::uint8_t>(tag)); }
 

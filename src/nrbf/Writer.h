@@ -7,7 +7,8 @@
 
 namespace nrbf {
 
-/// Writes a graph whose root is an object, the way the format's own writers lay it out: the root
+/// Writes a graph whose root is an object (or a remote call's message, with its call array as the
+/// root when it has one), the way the format's own writers lay it out: the root
 /// first, then every object and array in the order in which they are first held, each held value
 /// written as a reference to it. Classes are described in full at their first object (with member
 /// types) and referred to after that; libraries are named before their first use; equal strings

@@ -132,6 +132,38 @@ TEST(Reader, ReadsEveryRecordTypeIntoOneGraph) {
     EXPECT_EQ(PrimitiveOf<std::int16_t>(grid.elements[5]), 5);
 }
 
+// A remote call's message: the parts it holds inline, and its call array as the root.
+TEST(Reader, ReadsMethodCallsAndReturnsWithTheirCallArrays) {
+    StreamBytes call;
+    // Arguments and context inline: an int, a string and a null.
+    call.Header(0).U8(21).I32(0x22).U8(18).Text("Repair").U8(18).Text("Wall, Lib");
+    call.U8(18).Text("ctx").I32(3).U8(8).I32(-7).U8(18).Text("x").U8(17).End();
+    const nrbf::Graph first = nrbf::Read(call.bytes);
+    ASSERT_TRUE(first.message.has_value());
+    const nrbf::MethodMessage& message = *first.message;
+    EXPECT_EQ(message.kind, nrbf::MethodMessage::Kind::Call);
+    EXPECT_EQ(message.methodName, "Repair");
+    EXPECT_EQ(message.typeName, "Wall, Lib");
+    EXPECT_EQ(message.callContext, "ctx");
+    ASSERT_EQ(message.args.size(), 3u);
+    EXPECT_EQ(PrimitiveOf<std::int32_t>(message.args[0]), -7);
+    EXPECT_EQ(std::get<String*>(message.args[1])->text, "x");
+    EXPECT_TRUE(std::holds_alternative<nrbf::Null>(message.args[2]));
+    EXPECT_TRUE(std::holds_alternative<nrbf::Null>(first.root));
+
+    StreamBytes reply;
+    // A return value inline, the arguments in the call array that follows.
+    reply.Header(1).U8(22).I32(0x818).U8(6).Raw({0, 0, 0, 0, 0, 0, 0xF8, 0x3F});
+    reply.U8(16).I32(1).I32(2).String(2, "out").U8(10).End();
+    const nrbf::Graph second = nrbf::Read(reply.bytes);
+    ASSERT_TRUE(second.message.has_value());
+    EXPECT_EQ(second.message->kind, nrbf::MethodMessage::Kind::Return);
+    EXPECT_EQ(PrimitiveOf<double>(second.message->returnValue), 1.5);
+    const Array& callArray = *std::get<Array*>(second.root);
+    ASSERT_EQ(callArray.elements.size(), 2u);
+    EXPECT_EQ(std::get<String*>(callArray.elements[0])->text, "out");
+}
+
 TEST(Reader, ReplacesIllFormedUtf8InTexts) {
     StreamBytes s;
     s.Header(1).U8(6).I32(1).Text("ok\xC3(\xFF").End();
@@ -232,10 +264,18 @@ std::vector<HostileCase> HostileCases() {
          stream([](StreamBytes& s) { s.Header(1).U8(19).End(); })},
         {"record type past the last", "unexpected record type 255",
          stream([](StreamBytes& s) { s.Header(1).U8(0xFF).End(); })},
-        {"method call", "a remote method call is not an object graph",
+        {"method name without its type code", "a method message's name is not a string",
          stream([](StreamBytes& s) { s.Header(0).U8(21).I32(0x12).Text("Do").End(); })},
-        {"method return", "a remote method call is not an object graph",
-         stream([](StreamBytes& s) { s.Header(0).U8(22).I32(0x08).End(); })},
+        {"arguments both inline and in the call array", "contradicting method message flags",
+         stream([](StreamBytes& s) { s.Header(0).U8(22).I32(0x0A).End(); })},
+        {"method call with a return value", "a method call with a return value",
+         stream([](StreamBytes& s) { s.Header(0).U8(21).I32(0x811).End(); })},
+        {"unknown method flag", "unknown method message flags",
+         stream([](StreamBytes& s) { s.Header(0).U8(22).I32(0x4000).End(); })},
+        {"method message after the graph began", "a method message anywhere but first",
+         stream([](StreamBytes& s) { s.Header(1).String(1, "x").U8(22).I32(0x211).End(); })},
+        {"call array that is no array", "a method message's call array is not an array",
+         stream([](StreamBytes& s) { s.Header(1).U8(22).I32(0x218).String(1, "x").End(); })},
         {"second header", "a second header",
          stream([](StreamBytes& s) { s.Header(1).Header(1).End(); })},
         {"value record at the top", "unexpected record type 9",

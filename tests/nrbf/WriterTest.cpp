@@ -215,6 +215,43 @@ TEST(Writer, KeepsApartClassesThatShareAName) {
     SameGraph().Expect(graph.root, read.root);
 }
 
+TEST(Writer, WritesMethodMessagesAndTheirCallArrays) {
+    using nrbf::MethodMessage;
+    nrbf::Graph call;
+    call.message = MethodMessage{.kind = MethodMessage::Kind::Call,
+                                 .flags = MethodMessage::ArgsInline | MethodMessage::ContextInline,
+                                 .methodName = "Repair",
+                                 .typeName = "Wall",
+                                 .callContext = "ctx",
+                                 .args = {Primitive{2.5f}, &call.AddString("x"), nrbf::Null{}}};
+    const nrbf::Graph readCall = nrbf::Read(nrbf::Write(call));
+    ASSERT_TRUE(readCall.message.has_value());
+    EXPECT_EQ(readCall.message->methodName, "Repair");
+    EXPECT_EQ(readCall.message->typeName, "Wall");
+    EXPECT_EQ(readCall.message->callContext, "ctx");
+    ASSERT_EQ(readCall.message->args.size(), 3u);
+    EXPECT_EQ(std::get<Primitive>(readCall.message->args[0]), Primitive{2.5f});
+    EXPECT_EQ(std::get<nrbf::String*>(readCall.message->args[1])->text, "x");
+    EXPECT_EQ(nrbf::Write(readCall), nrbf::Write(call));
+
+    nrbf::Graph reply;
+    reply.message = MethodMessage{.kind = MethodMessage::Kind::Return,
+                                  .flags = MethodMessage::ReturnValueInline |
+                                           MethodMessage::ArgsInArray | MethodMessage::NoContext,
+                                  .returnValue = Primitive{std::int64_t{-3}}};
+    Array& callArray = reply.AddArray(TypeInfo{BinaryType::Object}, 1);
+    callArray.elements[0] = &reply.AddString("out");
+    reply.root = &callArray;
+    const nrbf::Graph readReply = nrbf::Read(nrbf::Write(reply));
+    ASSERT_TRUE(readReply.message.has_value());
+    EXPECT_EQ(readReply.message->flags, reply.message->flags);
+    EXPECT_EQ(std::get<Primitive>(readReply.message->returnValue), Primitive{std::int64_t{-3}});
+    SameGraph().Expect(reply.root, readReply.root);
+
+    reply.root = nrbf::Null{};  // the flags promise a call array
+    EXPECT_THROW(nrbf::Write(reply), std::invalid_argument);
+}
+
 TEST(Writer, RefusesGraphsItCannotWrite) {
     nrbf::Graph stringRoot;
     stringRoot.root = &stringRoot.AddString("x");

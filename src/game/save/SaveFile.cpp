@@ -335,6 +335,7 @@ private:
 
 SaveData SaveFile::Decode(std::span<const std::uint8_t> bytes) {
     const nrbf::Graph graph = nrbf::Read(bytes);
+    if (graph.message) throw nrbf::DecodeError("a remote method call is no save");
     return Binder().Bind(graph);
 }
 

@@ -253,6 +253,14 @@ TEST_F(ChangedGraph, RejectsWhatIsNoSave) {
          [](ChangedGraph& t) {
              t.Member(t.Root(), "user_id") = t.Member(t.Root(), "wallAdditions");
          }},
+        {"a remote call's reply, which has no root",
+         [](ChangedGraph& t) {
+             using Message = nrbf::MethodMessage;
+             t.graph.message =
+                 Message{.kind = Message::Kind::Return,
+                         .flags = Message::NoReturnValue | Message::NoContext | Message::NoArgs};
+             t.graph.root = nrbf::Null{};
+         }},
     };
     for (const Case& c : cases) {
         graph = nrbf::Read(SaveFile::Encode(PlayedSave()));
