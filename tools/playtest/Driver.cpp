@@ -5,12 +5,14 @@
 #include "StateProbe.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "game/data/DataManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -110,6 +112,15 @@ Driver::Driver(const app::Options& options) : game(options, true) {
         if (words.size() != 1) return Fail("monkey takes a number of actions");
         return Monkey(*this, static_cast<int>(Number(words[0])));
     });
+    AddCommand("frames", [this](const std::string& args) {
+        const auto words = Words(args);
+        if (words.size() == 1 && (words[0] == "on" || words[0] == "off")) {
+            timing = words[0] == "on";
+            return Json{{"ok", true}};
+        }
+        if (!words.empty()) return Fail("frames takes on, off or nothing");
+        return FrameTimes();
+    });
     AddCommand("ui", [this](const std::string&) {
         Json answer = Ui();
         answer["ok"] = true;
@@ -131,16 +142,55 @@ Driver::Json Driver::Run(const std::string& line) {
     const std::string args = space == std::string::npos ? "" : line.substr(space + 1);
     const auto found = commands.find(name);
     if (found == commands.end()) return Fail("unknown command: " + name);
+    // A command that runs others (monkey pauses and resumes) is still the one running.
+    const bool outermost = running.empty();
+    if (outermost) running = line;
+    Json answer;
     try {
-        return found->second(args);
+        answer = found->second(args);
     } catch (const std::exception& error) {
-        return Fail(name + ": " + error.what());
+        answer = Fail(name + ": " + error.what());
     }
+    if (outermost) running.clear();
+    return answer;
 }
 
 void Driver::Frame() {
+    if (!timing) {
+        game.Step(kFrame);
+        engine::Input::BeginFrame();
+        return;
+    }
+    const int rastered = game.graphics().Sprites().RasterCount();
+    const auto began = std::chrono::steady_clock::now();
     game.Step(kFrame);
+    game.Render();
+    const double micros =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count();
     engine::Input::BeginFrame();
+    ++timedFrames;
+    if (slowest.size() < kSlowestKept || micros > slowest.back().micros) {
+        if (slowest.size() == kSlowestKept) slowest.pop_back();
+        const auto at = std::find_if(slowest.begin(), slowest.end(),
+                                     [&](const SlowFrame& frame) { return frame.micros < micros; });
+        const engine::Scene* scene = engine::World::Get().activeScene();
+        slowest.insert(at, {micros, running, scene ? scene->name() : "",
+                            game.graphics().Sprites().RasterCount() - rastered});
+    }
+}
+
+// The slowest frames timed since the last time this was asked, and how many were timed.
+Driver::Json Driver::FrameTimes() {
+    Json frames = Json::array();
+    for (const SlowFrame& frame : slowest)
+        frames.push_back({{"us", std::lround(frame.micros)},
+                          {"during", frame.during},
+                          {"scene", frame.scene},
+                          {"pictures", frame.pictures}});
+    Json answer{{"ok", true}, {"frames", timedFrames}, {"slowest", frames}};
+    slowest.clear();
+    timedFrames = 0;
+    return answer;
 }
 
 void Driver::Advance(double seconds) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace playtest {
 
@@ -47,11 +48,25 @@ public:
 private:
     void Frame();
     Json Fail(const std::string& why) const;
+    Json FrameTimes();
+
+    // While frames are timed, each is drawn too, as the window would, and the slowest are kept.
+    struct SlowFrame {
+        double micros;
+        std::string during;  // the command that was running
+        std::string scene;
+        int pictures;  // pictures rasterised in it
+    };
+    static constexpr std::size_t kSlowestKept = 12;
 
     app::GameHost game;
     std::map<std::string, Command> commands;
     bool paused = false;
     bool finished = false;
+    bool timing = false;
+    std::string running;
+    long timedFrames = 0;
+    std::vector<SlowFrame> slowest;
 };
 
 }  // namespace playtest

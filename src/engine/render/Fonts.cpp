@@ -224,22 +224,30 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
     // A text whose size moves every frame (a popup scaling in) would rasterise every glyph at
     // every size; past the frame's budget the nearest size already made stands in, scaled.
     auto& sizes = families[GlyphKey(face, code, 0, bold, outline > 0)];
-    if (rasterisedThisFrame >= kGlyphsPerFrame && !sizes.empty()) {
-        const auto nearest = std::min_element(sizes.begin(), sizes.end(), [&](auto a, auto b) {
+    const auto nearest = [&]() -> const GlyphImage& {
+        const auto best = std::min_element(sizes.begin(), sizes.end(), [&](auto a, auto b) {
             return std::abs(a.first - pixelSize) < std::abs(b.first - pixelSize);
         });
-        return glyphs.at(nearest->second);
-    }
+        return glyphs.at(best->second);
+    };
+    if (rasterisedThisFrame >= kGlyphsPerFrame && !sizes.empty()) return nearest();
     ++rasterisedThisFrame;
     Face* source = FaceAt(face);
-    GlyphImage image = source ? Rasterise(*source, code, pixelSize, bold, outline) : GlyphImage{};
-    image.pixelSize = pixelSize;
+    std::optional<GlyphImage> image =
+        source ? Rasterise(*source, code, pixelSize, bold, outline) : GlyphImage{};
+    if (!image) {
+        // The atlas is full until the next frame packs it afresh. Nothing is kept, so that the
+        // glyph is made then; until then another size stands in, or the glyph is left out.
+        static const GlyphImage kLeftOut;
+        return sizes.empty() ? kLeftOut : nearest();
+    }
+    image->pixelSize = pixelSize;
     sizes.emplace_back(pixelSize, key);
-    return glyphs.emplace(key, image).first->second;
+    return glyphs.emplace(key, *image).first->second;
 }
 
-GlyphImage FontLibrary::Rasterise(Face& face, char32_t code, int pixelSize, bool bold,
-                                  int outline) {
+std::optional<GlyphImage> FontLibrary::Rasterise(Face& face, char32_t code, int pixelSize,
+                                                 bool bold, int outline) {
     SetSizeAndStyle(face.fill, pixelSize, bold);
     TTF_Font* font = face.fill;
     if (outline > 0) {
@@ -258,7 +266,7 @@ GlyphImage FontLibrary::Rasterise(Face& face, char32_t code, int pixelSize, bool
     SDL_Surface* rgba =
         rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(rendered);
-    if (!rgba) return {};
+    if (!rgba) return GlyphImage{};
     // Crop to the inked pixels, which keeps the atlas small and makes spaces blank.
     int left = rgba->w, right = -1, top = rgba->h, bottom = -1;
     const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -271,15 +279,17 @@ GlyphImage FontLibrary::Rasterise(Face& face, char32_t code, int pixelSize, bool
             bottom = std::max(bottom, y);
         }
     }
-    GlyphImage image;
+    std::optional<GlyphImage> image = GlyphImage{};
     if (right >= left) {
         const auto region = atlas.Add(pixels + top * rgba->pitch + left * 4, rgba->pitch,
                                       right - left + 1, bottom - top + 1);
         if (region) {
-            image.region = *region;
-            image.left = static_cast<float>(left) - penX;
-            image.top = static_cast<float>(top) - penY;
-            image.blank = false;
+            image->region = *region;
+            image->left = static_cast<float>(left) - penX;
+            image->top = static_cast<float>(top) - penY;
+            image->blank = false;
+        } else {
+            image.reset();
         }
     }
     SDL_FreeSurface(rgba);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,14 +55,17 @@ public:
 
     /// The glyph of `code` in `face` at a pixel size, with an outline of `outline` pixels when
     /// above 0 (drawn under the fill in the outline colour). When many new glyphs were made this
-    /// frame, a copy at another size may come back; its pixelSize tells how to scale it.
+    /// frame, or the atlas has no room left until it is packed afresh, a copy at another size may
+    /// come back; its pixelSize tells how to scale it.
     const GlyphImage& Glyph(FontId face, char32_t code, int pixelSize, bool bold, int outline);
 
 private:
     struct Face;
 
     Face* FaceAt(FontId font) const;
-    GlyphImage Rasterise(Face& face, char32_t code, int pixelSize, bool bold, int outline);
+    /// Nothing when the atlas has no room for it this frame.
+    std::optional<GlyphImage> Rasterise(Face& face, char32_t code, int pixelSize, bool bold,
+                                        int outline);
 
     Atlas& atlas;
     std::vector<std::unique_ptr<Face>> faces;

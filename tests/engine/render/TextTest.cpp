@@ -229,4 +229,39 @@ TEST_F(TextTest, AMissingFontIsNamedOnceAndTextStillLaysOut) {
     EXPECT_GT(layout.extent.x, 0);
 }
 
+// Once the atlas has no room left, nothing more fits until the next frame packs it afresh. A
+// glyph asked for then must not be remembered as blank, or texts flicker; a size already made
+// stands in for a new one meanwhile.
+TEST_F(TextTest, GlyphsAskedForWhileTheAtlasIsFullAreMadeOnceItIsPackedAfresh) {
+    auto& fonts = graphics->Fonts();
+    ASSERT_FALSE(fonts.Glyph(latin, U'W', 30, false, 0).blank);
+    // Pictures as wide as the largest raster take a texture each until no more may be made;
+    // then ever smaller squares take what room is left on the shared page.
+    int made = 0;
+    const auto fits = [&](const std::string& svg, float density) {
+        const std::string name = "fill/" + std::to_string(made++);
+        WriteArt(name, svg);
+        const auto& region = graphics->Sprites().Region(graphics->Sprites().Find(name), density);
+        return &region != &graphics->Pictures().StandIn();
+    };
+    while (fits("<svg width=\"1000\" height=\"4\"><rect width=\"1000\" height=\"4\"/></svg>",
+                4.096f)) {
+    }
+    for (const int size : {256, 64, 16})
+        while (fits(Square(size, "#806040"), 1)) {
+        }
+    const engine::GlyphImage& resized = fonts.Glyph(latin, U'W', 31, false, 0);
+    EXPECT_FALSE(resized.blank);
+    EXPECT_EQ(resized.pixelSize, 30);
+    EXPECT_TRUE(fonts.Glyph(latin, U'Q', 30, false, 0).blank);
+    EXPECT_TRUE(fonts.Glyph(chinese, U'爆', 30, false, 2).blank);
+
+    graphics->BeginFrame();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("atlas"), std::string::npos);
+    EXPECT_EQ(fonts.Glyph(latin, U'W', 31, false, 0).pixelSize, 31);
+    EXPECT_FALSE(fonts.Glyph(latin, U'Q', 30, false, 0).blank);
+    EXPECT_FALSE(fonts.Glyph(chinese, U'爆', 30, false, 2).blank);
+}
+
 }  // namespace
