@@ -4,6 +4,7 @@
 #include "engine/animation/Controller.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
@@ -165,6 +166,7 @@ engine::Object& Row(engine::Object& parent, const std::string& name, float heigh
 PopupFrame MakePopupFrame(engine::Object& parent, const std::string& name, const std::string& title,
                           glm::vec2 size) {
     engine::Object& root = Fill(parent, name);
+    root.AddComponent<engine::Canvas>().sortOrder = kPopupCanvasOrder;
     Picture(root, "ui/dim", true).alpha = 0.6f;
     engine::Object& frame = Box(root, "Frame", {0.5f, 0.5f}, size);
     Picture(frame, "ui/popup_frame", true);

@@ -29,6 +29,12 @@ inline const engine::Color kGreenText = engine::Color::Rgb(0x3c8f2c);
 /// closes, grey cannot be pressed.
 enum class Tone { Green, Gold, Blue, Red, Grey };
 
+/// The canvases above the HUD (0), back to front: the popups (the one opened last on top), the
+/// tutorial's arrow and text, the reward popup.
+inline constexpr int kPopupCanvasOrder = 5;
+inline constexpr int kTutorialCanvasOrder = 8;
+inline constexpr int kRewardCanvasOrder = 10;
+
 /// Motions made in code, by controller name.
 inline constexpr const char* kPopupMotion = "ui_popup";    // trigger "Close"; frame child
 inline constexpr const char* kPanelMotion = "ui_panel";    // bool "Close"
@@ -107,7 +113,7 @@ struct PopupFrame {
     engine::Button& close;
 };
 /// A popup: a dimmed screen that stops the pointer, a wooden card with a red title ribbon and a
-/// close button, and the popup motion. It starts hidden.
+/// close button, and the popup motion, on a canvas of its own above the HUD. It starts hidden.
 PopupFrame MakePopupFrame(engine::Object& parent, const std::string& name, const std::string& title,
                           glm::vec2 size);
 

@@ -12,8 +12,6 @@ namespace scenes::rewards {
 namespace {
 
 constexpr glm::vec2 kPopupSize{600, 640};
-// Whoever opened it, the reward shows over every other popup and menu, but under an ad.
-constexpr int kOverPopups = 10;
 constexpr glm::vec2 kPrizeCentre{0.5f, 0.38f};
 
 // One reward kind: a glowing picture and its amount below it. Returns the amount's text.
@@ -67,7 +65,8 @@ void BuildUpgradeResult(engine::Object& content, game::UpgradePopup& popup) {
 void BuildRewardPopup(const Context& context) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "UpgradePopup", "Reward", kPopupSize);
-    frame.root.AddComponent<engine::Canvas>().sortOrder = kOverPopups;
+    // Whoever opened it, the reward shows over every other popup and menu, but under an ad.
+    frame.root.GetComponent<engine::Canvas>()->sortOrder = kit::kRewardCanvasOrder;
     auto& popup = frame.root.AddComponent<game::UpgradePopup>();
     popup.textTitle = &frame.title;
     Closes(frame.close, popup);

@@ -116,6 +116,7 @@ void BuildTutorial(engine::Scene& scene) {
 
     // Above every popup; it stops no press of its own, so the field and the HUD stay usable.
     engine::Object& layer = kit::Fill(*canvas, "Tutorial");
+    layer.AddComponent<engine::Canvas>().sortOrder = kit::kTutorialCanvasOrder;
     auto& tutorial = layer.AddComponent<game::TutorialManager>();
     tutorial.tutorialGroup = &layer.AddComponent<engine::CanvasGroup>();
     BuildTextBox(layer, tutorial);
