@@ -257,9 +257,13 @@ bool Animator::Holds(const Condition& condition) const {
 
 bool Animator::TakeTransition() {
     if (!rig) return false;
+    // States are compared by index: the current one always came from FindState, so it is the
+    // first of its name, as the indices are.
+    const int here = state ? static_cast<int>(state - rig->states.data()) : Transition::kNoState;
     for (const Transition& transition : rig->transitions) {
-        const bool fromHere = transition.from == "*" ? !state || state->name != transition.to
-                                                     : state && state->name == transition.from;
+        const bool fromHere = transition.fromState == Transition::kAnyState
+                                  ? here != transition.toState || here == Transition::kNoState
+                                  : here >= 0 && here == transition.fromState;
         if (!fromHere) continue;
         if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
                          [this](const Condition& c) { return Holds(c); }))

@@ -195,7 +195,14 @@ void Controller::Index() {
             if (found == trackParts.end()) found = trackParts.insert(trackParts.end(), track.part);
             track.partIndex = static_cast<int>(found - trackParts.begin());
         }
-    for (Transition& transition : transitions)
+    const auto stateIndex = [this](const std::string& state) {
+        const AnimatorState* found = FindState(state);
+        return found ? static_cast<int>(found - states.data()) : Transition::kNoState;
+    };
+    for (Transition& transition : transitions) {
+        transition.fromState =
+            transition.from == "*" ? Transition::kAnyState : stateIndex(transition.from);
+        transition.toState = stateIndex(transition.to);
         for (Condition& condition : transition.conditions) {
             const auto found =
                 std::find(parameterOrder.begin(), parameterOrder.end(), condition.parameter);
@@ -203,6 +210,7 @@ void Controller::Index() {
                                            ? -1
                                            : static_cast<int>(found - parameterOrder.begin());
         }
+    }
 }
 
 void Controller::Register(const std::string& name, std::shared_ptr<const Controller> controller) {

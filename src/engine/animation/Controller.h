@@ -23,9 +23,14 @@ struct Condition {
 };
 
 struct Transition {
+    static constexpr int kAnyState = -1, kNoState = -2;
     std::string from;  // "*" for any state but the target
     std::string to;
     std::vector<Condition> conditions;
+    // Into Controller::states, set when indexed: the first state of each name, kAnyState for
+    // "*", kNoState for a name that no state has.
+    int fromState = kNoState;
+    int toState = kNoState;
 };
 
 struct AnimatorState {

@@ -11,9 +11,16 @@
 namespace engine {
 namespace {
 
-std::vector<FieldRenderer*>& Enabled() {
-    static std::vector<FieldRenderer*> renderers;
-    return renderers;
+// Every enabled field renderer in the order it was enabled. One that is disabled leaves a hole,
+// closed up before the next drawing, so that a crowd leaving the field costs no searching.
+struct RendererList {
+    std::vector<FieldRenderer*> renderers;
+    std::size_t holes = 0;
+};
+
+RendererList& Enabled() {
+    static RendererList list;
+    return list;
 }
 
 // Inside one sort group, each step of `order` moves a part this far to the front; far less
@@ -27,11 +34,18 @@ glm::mat3x2 ToMatrix(const Affine& a) {
 }  // namespace
 
 void FieldRenderer::OnEnable() {
-    Enabled().push_back(this);
+    if (drawSlot >= 0) return;
+    RendererList& list = Enabled();
+    drawSlot = static_cast<int>(list.renderers.size());
+    list.renderers.push_back(this);
 }
 
 void FieldRenderer::OnDisable() {
-    std::erase(Enabled(), this);
+    if (drawSlot < 0) return;
+    RendererList& list = Enabled();
+    list.renderers[static_cast<std::size_t>(drawSlot)] = nullptr;
+    ++list.holes;
+    drawSlot = -1;
 }
 
 float FieldRenderer::Depth() const {
@@ -48,12 +62,21 @@ float FieldRenderer::Depth() const {
 }
 
 void FieldRenderer::DrawAll(Graphics& graphics) {
+    RendererList& list = Enabled();
+    if (list.holes > 0) {
+        std::erase(list.renderers, nullptr);
+        for (std::size_t i = 0; i < list.renderers.size(); ++i)
+            list.renderers[i]->drawSlot = static_cast<int>(i);
+        list.holes = 0;
+    }
     const Camera* camera = Camera::main();
     if (!camera) return;
     const OrthoCamera view = camera->View();
     graphics.camera = view;
     const glm::mat3x2 worldToScreen = view.WorldToScreenMatrix();
-    for (FieldRenderer* renderer : Enabled()) renderer->Draw(graphics, worldToScreen);
+    // By index: a renderer drawn may disable another, which leaves a hole.
+    for (std::size_t i = 0; i < list.renderers.size(); ++i)
+        if (FieldRenderer* renderer = list.renderers[i]) renderer->Draw(graphics, worldToScreen);
 }
 
 // --- sprites ----------------------------------------------------------------------------------
@@ -68,15 +91,16 @@ void SpriteRenderer::Draw(Graphics& graphics, const glm::mat3x2& worldToScreen) 
     if (spriteName.empty() || alpha <= 0) return;
     if (!resolved) {
         id = graphics.Sprites().Find(spriteName);
+        size = graphics.Sprites().Info(id).size;
         resolved = true;
     }
-    const SpriteInfo& info = graphics.Sprites().Info(id);
-    const glm::vec2 p = pivot.x < 0 ? info.size * 0.5f : pivot;
+    const glm::vec2 p = pivot.x < 0 ? size * 0.5f : pivot;
     // SVG units grow down and are a hundredth of a world unit.
     const glm::mat3x2 svgToLocal =
         Compose(Scaling({flipX ? -0.01f : 0.01f, -0.01f}), Translation(-p));
     const glm::mat3x2 toScreen =
         Compose(worldToScreen, Compose(ToMatrix(object().WorldMatrix()), svgToLocal));
+    if (!OnScreen(toScreen, {0, 0, size.x, size.y}, graphics.camera.Viewport())) return;
     graphics.DrawSprite(id, toScreen, color.Faded(alpha), static_cast<int>(layer), Depth());
 }
 

@@ -42,6 +42,7 @@ protected:
 private:
     mutable const Object* group = nullptr;
     mutable bool groupFound = false;
+    int drawSlot = -1;  // place in the list of enabled renderers, -1 when not on it
 };
 
 /// One picture on the field. Its pivot (in the picture's SVG units from the top left) sits on the
@@ -64,6 +65,7 @@ protected:
 private:
     std::string spriteName;
     SpriteId id = 0;
+    glm::vec2 size{0, 0};  // the picture's, in SVG units, known once resolved
     bool resolved = false;
 };
 

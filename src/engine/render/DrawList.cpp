@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -18,6 +19,26 @@ std::uint64_t SortKey(int layer, float depth) {
     return layerBits << 32 | bits;
 }
 
+// Sorts by key and keeps the order of equal keys, a byte of the key at a time from the lowest.
+// Bytes that every key shares (most of a layer number) cost no pass. Linear in the commands,
+// where a comparison sort of a crowded frame's thousands of commands was a tenth of the frame.
+template <typename Item>
+void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch) {
+    constexpr int kBytes = 8;
+    std::uint32_t counts[kBytes][256] = {};
+    for (const Item& item : items)
+        for (int b = 0; b < kBytes; ++b) ++counts[b][(item.key >> (8 * b)) & 0xff];
+    scratch.resize(items.size());
+    for (int b = 0; b < kBytes; ++b) {
+        std::uint32_t* count = counts[b];
+        if (items.empty() || count[(items.front().key >> (8 * b)) & 0xff] == items.size()) continue;
+        std::uint32_t start = 0;
+        for (int digit = 0; digit < 256; ++digit) start += std::exchange(count[digit], start);
+        for (const Item& item : items) scratch[count[(item.key >> (8 * b)) & 0xff]++] = item;
+        items.swap(scratch);
+    }
+}
+
 }  // namespace
 
 ClipRect ClipRect::Intersect(const ClipRect& other) const {
@@ -28,23 +49,26 @@ ClipRect ClipRect::Intersect(const ClipRect& other) const {
 }
 
 Vertex* DrawList::AddQuads(TextureId texture, int layer, float depth, int count) {
-    const auto first = static_cast<std::uint32_t>(vertices.size() / 4);
+    const auto first = static_cast<std::uint32_t>(vertexCount / 4);
     const std::uint64_t key = SortKey(layer, depth);
     const int clip = clipStack.empty() ? -1 : clipStack.back();
+    const std::size_t added = 4 * static_cast<std::size_t>(std::max(count, 0));
+    if (vertexCount + added > vertices.size())
+        vertices.resize(std::max(vertexCount + added, 2 * vertices.size()));
+    Vertex* out = vertices.data() + vertexCount;
+    vertexCount += added;
     // Consecutive primitives of one kind (the glyphs of a text, a swarm of particles) extend one
     // command, which keeps the sort short.
     if (!commands.empty()) {
         Command& last = commands.back();
         if (last.key == key && last.texture == texture && last.clip == clip &&
             last.firstQuad + last.quadCount == first) {
-            last.quadCount += static_cast<std::uint32_t>(count);
-            vertices.resize(vertices.size() + 4 * static_cast<std::size_t>(count));
-            return vertices.data() + 4 * static_cast<std::size_t>(first);
+            last.quadCount += static_cast<std::uint32_t>(added / 4);
+            return out;
         }
     }
-    commands.push_back({key, first, static_cast<std::uint32_t>(count), texture, clip});
-    vertices.resize(vertices.size() + 4 * static_cast<std::size_t>(count));
-    return vertices.data() + 4 * static_cast<std::size_t>(first);
+    commands.push_back({key, first, static_cast<std::uint32_t>(added / 4), texture, clip});
+    return out;
 }
 
 void DrawList::TrimLast(int unused) {
@@ -52,7 +76,7 @@ void DrawList::TrimLast(int unused) {
     Command& last = commands.back();
     const auto dropped = std::min(static_cast<std::uint32_t>(unused), last.quadCount);
     last.quadCount -= dropped;
-    vertices.resize(vertices.size() - 4 * static_cast<std::size_t>(dropped));
+    vertexCount -= 4 * static_cast<std::size_t>(dropped);
     if (last.quadCount == 0) commands.pop_back();
 }
 
@@ -69,28 +93,31 @@ void DrawList::PopClip() {
 void DrawList::Finish() {
     order.clear();
     for (std::uint32_t i = 0; i < commands.size(); ++i) order.push_back({commands[i].key, i});
-    std::sort(order.begin(), order.end(), [](const SortItem& a, const SortItem& b) {
-        return a.key != b.key ? a.key < b.key : a.command < b.command;
-    });
-    indices.clear();
+    RadixSort(order, sortScratch);
+    indices.resize(vertexCount / 4 * 6);
+    int* out = indices.data();
     batches.clear();
     for (const SortItem& item : order) {
         const Command& command = commands[item.command];
+        const auto written = static_cast<std::uint32_t>(out - indices.data());
         if (batches.empty() || batches.back().texture != command.texture ||
             batches.back().clip != command.clip) {
-            batches.push_back(
-                {command.texture, command.clip, static_cast<std::uint32_t>(indices.size()), 0});
+            batches.push_back({command.texture, command.clip, written, 0});
         }
         for (std::uint32_t q = 0; q < command.quadCount; ++q) {
             const int base = static_cast<int>(4 * (command.firstQuad + q));
-            indices.insert(indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+            out[0] = base;
+            out[1] = out[4] = base + 1;
+            out[2] = out[3] = base + 2;
+            out[5] = base + 3;
+            out += 6;
         }
         batches.back().indexCount += 6 * command.quadCount;
     }
 }
 
 void DrawList::Clear() {
-    vertices.clear();
+    vertexCount = 0;
     commands.clear();
     clips.clear();
     clipStack.clear();

@@ -58,11 +58,11 @@ public:
     /// Starts a new frame, keeping the storage.
     void Clear();
 
-    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     std::span<const int> Indices() const { return indices; }
     std::span<const DrawBatch> Batches() const { return batches; }
     std::span<const ClipRect> Clips() const { return clips; }
-    int QuadCount() const { return static_cast<int>(vertices.size() / 4); }
+    int QuadCount() const { return static_cast<int>(vertexCount / 4); }
     int DrawCallCount() const { return static_cast<int>(batches.size()); }
 
 private:
@@ -78,9 +78,12 @@ private:
         std::uint32_t command;
     };
 
+    // Grown but never shrunk, and only the first vertexCount are this frame's: a frame's quads
+    // are written over the last frame's rather than cleared and made afresh.
     std::vector<Vertex> vertices;
+    std::size_t vertexCount = 0;
     std::vector<Command> commands;
-    std::vector<SortItem> order;
+    std::vector<SortItem> order, sortScratch;
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
     std::vector<ClipRect> clips;

@@ -1,5 +1,6 @@
 #include "engine/render/Geometry.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -50,10 +51,25 @@ glm::vec2 SquareEdge(float degrees) {
 
 void WriteQuad(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect, const UvRect& uv,
                Color color) {
-    out[0] = RectPoint(toScreen, rect, uv, {0, 0}, color);
-    out[1] = RectPoint(toScreen, rect, uv, {1, 0}, color);
-    out[2] = RectPoint(toScreen, rect, uv, {0, 1}, color);
-    out[3] = RectPoint(toScreen, rect, uv, {1, 1}, color);
+    // The corners that RectPoint gives, without its multiplications by 0 and 1: this is the
+    // writer of nearly every quad of a frame.
+    const float x1 = rect.x + ((rect.x + rect.w) - rect.x);
+    const float y1 = rect.y + ((rect.y + rect.h) - rect.y);
+    const float u1 = uv.u0 + (uv.u1 - uv.u0), v1 = uv.v0 + (uv.v1 - uv.v0);
+    out[0] = {Apply(toScreen, {rect.x, rect.y}), color, {uv.u0, uv.v0}};
+    out[1] = {Apply(toScreen, {x1, rect.y}), color, {u1, uv.v0}};
+    out[2] = {Apply(toScreen, {rect.x, y1}), color, {uv.u0, v1}};
+    out[3] = {Apply(toScreen, {x1, y1}), color, {u1, v1}};
+}
+
+bool OnScreen(const glm::mat3x2& toScreen, const Rect& rect, glm::vec2 viewport) {
+    // The mapped rectangle is a parallelogram: its centre, give or take half of each mapped side.
+    const glm::vec2 centre = Apply(toScreen, {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
+    const glm::vec2 across = toScreen[0] * (rect.w * 0.5f), down = toScreen[1] * (rect.h * 0.5f);
+    const glm::vec2 reach = glm::abs(across) + glm::abs(down);
+    const bool outside = centre.x + reach.x < 0 || centre.x - reach.x > viewport.x ||
+                         centre.y + reach.y < 0 || centre.y - reach.y > viewport.y;
+    return !outside;
 }
 
 int WriteNineSlice(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect,

@@ -45,6 +45,10 @@ struct Fill {
 void WriteQuad(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect, const UvRect& uv,
                Color color);
 
+/// Whether any of a rectangle, mapped by `toScreen`, may show on a screen of `viewport` pixels.
+/// A transform that is not a number answers yes: what it draws is the caller's to judge.
+bool OnScreen(const glm::mat3x2& toScreen, const Rect& rect, glm::vec2 viewport);
+
 inline constexpr int kMaxNineSliceQuads = 9;
 /// A picture of `pictureSize` with `borders` stretched over `rect`: corners keep their size,
 /// edges stretch one way, the middle both. Borders shrink evenly when the rect is too small.

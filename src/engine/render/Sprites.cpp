@@ -19,13 +19,20 @@ namespace {
 // A copy is reused while it is at most this much larger than needed; beyond it a sharper one is
 // made. Smaller copies are never stretched up.
 constexpr float kReuseRatio = 1.3f;
+// A size that creeps up just past a copy (a crowd of one kind of zombie, each a little larger
+// than the last) gets its next copy this much larger than asked, so that the next small steps
+// fit it rather than making a copy each.
+constexpr float kCreepHeadroom = 1.2f;
 // Pictures are never rasterised smaller than this many pixels on their long side.
 constexpr float kMinRasterPixels = 4;
 constexpr float kMaxRasterPixels = 4096;
 constexpr std::uint64_t kSettleFrames = 8;
-// Copies kept per picture; more means its size keeps changing, and the list starts afresh (the
-// old copies' room comes back when the atlas is next packed from scratch).
-constexpr std::size_t kMaxVariants = 6;
+// Sharper copies made in one frame, beyond those of pictures that have no copy at all: a crowd
+// that first comes near the camera would otherwise stall one frame with a copy for each.
+constexpr int kSharperCopiesPerFrame = 2;
+// Copies kept per picture; beyond it the one drawn longest ago makes room (its atlas room comes
+// back when the atlas is next packed from scratch).
+constexpr std::size_t kMaxVariants = 12;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',';
@@ -173,18 +180,22 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
     // A broken transform (NaN) gets the smallest copy rather than one new copy a frame.
     const float asked = pixelsPerUnit > 0 ? pixelsPerUnit : 0;
     const float need = std::clamp(asked, kMinRasterPixels / longSide, kMaxRasterPixels / longSide);
-    const Variant* best = nullptr;
-    for (const Variant& variant : entry.variants) {
+    Variant* best = nullptr;
+    for (Variant& variant : entry.variants) {
         if (variant.pixelsPerUnit >= need * 0.999f && variant.pixelsPerUnit <= need * kReuseRatio &&
             (!best || variant.pixelsPerUnit < best->pixelsPerUnit)) {
             best = &variant;
         }
     }
-    if (best) return best->region;
+    const std::uint64_t frame = atlas.Frame();
+    if (best) {
+        best->usedFrame = frame;
+        return best->region;
+    }
     // Only a picture without a fitting copy looks for its nearest one: nearly every sprite drawn
     // in a frame has one, and the logarithms are the dearest part of this lookup.
-    const Variant* nearest = nullptr;
-    for (const Variant& variant : entry.variants) {
+    Variant* nearest = nullptr;
+    for (Variant& variant : entry.variants) {
         if (!nearest || std::fabs(std::log(variant.pixelsPerUnit / need)) <
                             std::fabs(std::log(nearest->pixelsPerUnit / need))) {
             nearest = &variant;
@@ -193,12 +204,31 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
     // While its size is moving (a popup scaling in, the camera zooming) a picture makes a new
     // copy only every few frames and makes do with its nearest one between them; once it
     // settles, the copy for its resting size follows.
-    const bool settling = atlas.Frame() < entry.rasterFrame + kSettleFrames;
-    if (nearest && settling) return nearest->region;
-    if (entry.variants.size() >= kMaxVariants) entry.variants.clear();
-    entry.rasterFrame = atlas.Frame();
-    const AtlasRegion* made = Rasterise(entry, need);
-    return made ? *made : atlas.StandIn();
+    const bool settling = frame < entry.rasterFrame + kSettleFrames;
+    if (frame != budgetFrame) {
+        budgetFrame = frame;
+        sharperCopies = 0;
+    }
+    if (nearest && (settling || sharperCopies >= kSharperCopiesPerFrame)) {
+        nearest->usedFrame = frame;
+        return nearest->region;
+    }
+    if (nearest) ++sharperCopies;
+    const bool creeping =
+        std::any_of(entry.variants.begin(), entry.variants.end(), [need](const Variant& variant) {
+            return variant.pixelsPerUnit < need && variant.pixelsPerUnit * kReuseRatio >= need;
+        });
+    const float made =
+        creeping ? std::min(need * kCreepHeadroom, kMaxRasterPixels / longSide) : need;
+    if (entry.variants.size() >= kMaxVariants) {
+        const auto stalest = std::min_element(
+            entry.variants.begin(), entry.variants.end(),
+            [](const Variant& a, const Variant& b) { return a.usedFrame < b.usedFrame; });
+        entry.variants.erase(stalest);
+    }
+    entry.rasterFrame = frame;
+    const AtlasRegion* region = Rasterise(entry, made);
+    return region ? *region : atlas.StandIn();
 }
 
 const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
@@ -226,7 +256,7 @@ const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
         atlas.Add(rgba->pixels, rgba->pitch, std::min(rgba->w, width), std::min(rgba->h, height));
     SDL_FreeSurface(rgba);
     if (!region) return nullptr;
-    entry.variants.push_back({pixelsPerUnit, *region});
+    entry.variants.push_back({pixelsPerUnit, *region, atlas.Frame()});
     return &entry.variants.back().region;
 }
 

@@ -52,6 +52,7 @@ private:
     struct Variant {
         float pixelsPerUnit;
         AtlasRegion region;
+        std::uint64_t usedFrame;  // the atlas frame it was last drawn in
     };
     struct Entry {
         SpriteInfo info;
@@ -77,6 +78,8 @@ private:
     };
     std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>> byName;
     int rasterCount = 0;
+    std::uint64_t budgetFrame = 0;  // the atlas frame that sharperCopies counts in
+    int sharperCopies = 0;
 };
 
 /// The size that an SVG document declares (width and height, else its viewBox) and its

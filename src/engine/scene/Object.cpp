@@ -31,6 +31,7 @@ Affine Affine::Inverse() const {
 Object::Object(Scene& scene, std::string name) : owningScene(&scene), objectName(std::move(name)) {}
 
 Object::~Object() {
+    alive = false;
     life->alive = false;
     components.clear();
 }
@@ -67,7 +68,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPosition) {
         newParent->childObjects.push_back(this);
     else
         owningScene->AddRoot(*this);
-    MarkDirty();
+    LocalChanged();
     if (keepWorldPosition) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -137,32 +138,39 @@ void Object::MarkActive(bool parentActive, std::vector<Component*>& changed) {
 
 // --- transform --------------------------------------------------------------------------------
 
-void Object::MarkDirty() {
-    if (dirty) return;  // a dirty object's descendants are dirty already
-    dirty = true;
-    for (Object* child : childObjects) child->MarkDirty();
+void Object::LocalChanged() {
+    localDirty = true;
+    ++transformChanges;
 }
 
 void Object::SetLocalPosition(glm::vec3 position) {
     if (position == localPos) return;
     localPos = position;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Object::SetLocalRotation(float degrees) {
     if (degrees == localAngle) return;
     localAngle = degrees;
-    MarkDirty();
+    LocalChanged();
 }
 
 void Object::SetLocalScale(glm::vec2 scale) {
     if (scale == localScl) return;
     localScl = scale;
-    MarkDirty();
+    LocalChanged();
 }
 
-const Affine& Object::WorldMatrix() const {
-    if (!dirty) return world;
+void Object::RefreshWorld() const {
+    // Ancestors first: each is checked at most once between two changes, so a frame's many
+    // questions about one zombie's parts walk its chain once.
+    std::uint64_t base = 0;
+    if (parentObject) {
+        parentObject->WorldMatrix();
+        base = parentObject->worldStamp;
+    }
+    checkedAt = transformChanges;
+    if (!localDirty && base == parentStamp) return;
     // Most parts never turn; an angle of zero needs no sine (and gives exactly 1 and 0).
     const float radians = localAngle / kDegrees;
     const float c = localAngle == 0 ? 1.0f : std::cos(radians);
@@ -171,14 +179,15 @@ const Affine& Object::WorldMatrix() const {
                        {-s * localScl.y, c * localScl.y},
                        {localPos.x, localPos.y}};
     if (parentObject) {
-        world = parentObject->WorldMatrix() * local;
+        world = parentObject->world * local;
         worldZ = parentObject->worldZ + localPos.z;
     } else {
         world = local;
         worldZ = localPos.z;
     }
-    dirty = false;
-    return world;
+    parentStamp = base;
+    worldStamp = ++worldStamps;
+    localDirty = false;
 }
 
 glm::vec3 Object::position() const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentKinds.h"
 #include "engine/scene/Handle.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,7 +73,10 @@ public:
     float rotation() const;
     void SetRotation(float degrees);
     glm::vec2 lossyScale() const;
-    const Affine& WorldMatrix() const;
+    const Affine& WorldMatrix() const {
+        if (checkedAt != transformChanges) RefreshWorld();
+        return world;
+    }
     glm::vec2 TransformPoint(glm::vec2 local) const { return WorldMatrix().Apply(local); }
     glm::vec2 InverseTransformPoint(glm::vec2 world) const;
     glm::vec2 right() const;
@@ -88,7 +93,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentKinds<T>::As(*component)) return found;
         return nullptr;
     }
     template <typename T>
@@ -103,41 +108,55 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !hierarchyActive) return;
         for (const auto& component : components)
-            if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+            if (T* found = ComponentKinds<T>::As(*component)) out.push_back(found);
         for (const Object* child : childObjects)
             child->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& AllComponents() const { return components; }
 
     Handle<Object> handle() const { return Handle<Object>(const_cast<Object*>(this), life); }
-    bool destroyed() const { return !life->alive; }
+    bool destroyed() const { return !alive; }
 
 private:
     friend class Scene;
     friend class World;
+    /// Counts changes to any object's transform or parent; a world matrix checked since the
+    /// latest one is current without looking further.
+    static inline std::uint64_t transformChanges = 1;
+    static inline std::uint64_t worldStamps = 0;
+
     friend class Component;
 
     void Attach(std::unique_ptr<Component> component);
     void MarkActive(bool parentActive, std::vector<Component*>& changed);
-    void MarkDirty();
+    void LocalChanged();
+    void RefreshWorld() const;
     void RemoveFromParent();
 
-    Scene* owningScene;
-    std::string objectName;
+    // The transform comes first: it is what a frame touches most, and it fits two cache lines.
     Object* parentObject = nullptr;
-    std::vector<Object*> childObjects;
-    std::vector<std::unique_ptr<Component>> components;
-    std::shared_ptr<Lifetime> life = std::make_shared<Lifetime>();
-
-    bool selfActive = true;
-    bool hierarchyActive = true;
-
     glm::vec3 localPos{0, 0, 0};
     float localAngle = 0;
     glm::vec2 localScl{1, 1};
     mutable Affine world;
     mutable float worldZ = 0;
-    mutable bool dirty = true;
+    // The world matrix is worked out when asked for, never pushed down the tree: a move costs
+    // the same however many parts hang below. `worldStamp` is new each time `world` changes;
+    // `parentStamp` is the parent's stamp that it was built on; `checkedAt` is the count of
+    // transform changes anywhere at which it was last known to be current.
+    mutable std::uint64_t worldStamp = 0;
+    mutable std::uint64_t parentStamp = 0;
+    mutable std::uint64_t checkedAt = 0;
+    mutable bool localDirty = true;
+    bool selfActive = true;
+    bool hierarchyActive = true;
+    bool alive = true;  // as `life`, without the trip to the shared block
+
+    Scene* owningScene;
+    std::string objectName;
+    std::vector<Object*> childObjects;
+    std::vector<std::unique_ptr<Component>> components;
+    std::shared_ptr<Lifetime> life = std::make_shared<Lifetime>();
 };
 
 }  // namespace engine

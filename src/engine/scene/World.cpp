@@ -279,7 +279,7 @@ void World::Destroy(Object& object) {
     for (Object* doomed : subtree)
         for (const auto& component : doomed->AllComponents())
             Safely("OnDestroy", [&] { component->OnDestroy(); });
-    for (Object* doomed : subtree) doomed->life->alive = false;
+    for (Object* doomed : subtree) doomed->alive = doomed->life->alive = false;
     destroyQueue.push_back(&object);
 }
 

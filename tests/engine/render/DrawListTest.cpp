@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -34,6 +37,37 @@ TEST(DrawList, OrdersByLayerThenHighestDepthFirstThenSubmission) {
     AddTagged(list, 7, 0, 0.0f);
     list.Finish();
     EXPECT_EQ(DrawnOrder(list), (std::vector<float>{5, 2, 4, 6, 7, 3, 1}));
+}
+
+TEST(DrawList, ACrowdedFrameSortsAsAStableSortByLayerAndDepthWould) {
+    // Thousands of primitives over layers below and above zero and depths of both signs, many
+    // equal, some not a number: the order must be exactly that of a stable comparison sort.
+    struct Drawn {
+        int layer;
+        float depth;
+        float tag;
+    };
+    std::mt19937 random(7);
+    std::vector<Drawn> drawn;
+    DrawList list;
+    for (int i = 0; i < 5000; ++i) {
+        const int layer = static_cast<int>(random() % 7) - 3;
+        float depth = static_cast<float>(static_cast<int>(random() % 2001) - 1000) / 7.0f;
+        if (i % 97 == 0) depth = std::nanf("");
+        if (i % 89 == 0) depth = -0.0f;
+        if (i % 13 == 0) depth = 1e30f * (i % 2 ? 1.0f : -1.0f);
+        drawn.push_back({layer, depth, static_cast<float>(i)});
+        AddTagged(list, static_cast<float>(i), layer, depth);
+    }
+    list.Finish();
+    // NaN depths sort as zero.
+    const auto back = [](const Drawn& d) { return std::isnan(d.depth) ? 0.0f : -d.depth + 0.0f; };
+    std::stable_sort(drawn.begin(), drawn.end(), [&](const Drawn& a, const Drawn& b) {
+        return a.layer != b.layer ? a.layer < b.layer : back(a) < back(b);
+    });
+    std::vector<float> expected;
+    for (const Drawn& d : drawn) expected.push_back(d.tag);
+    EXPECT_EQ(DrawnOrder(list), expected);
 }
 
 TEST(DrawList, BatchesFollowTexturesAndClipsInDrawnOrder) {

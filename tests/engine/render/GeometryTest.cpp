@@ -164,3 +164,36 @@ TEST(Polyline, SegmentsMeetAtMitredJoints) {
 }
 
 }  // namespace
+
+TEST(OnScreen, ARectangleIsKeptWhileAnyOfItMayShow) {
+    const glm::vec2 screen{540, 960};
+    const glm::mat3x2 turned({0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0, 0});
+    struct Case {
+        const char* what;
+        glm::mat3x2 toScreen;
+        Rect rect;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"inside", kIdentity, {100, 100, 50, 50}, true},
+        {"across the left edge", kIdentity, {-40, 100, 50, 50}, true},
+        {"just past the left edge", kIdentity, {-51, 100, 50, 50}, false},
+        {"below the bottom", kIdentity, {100, 961, 50, 50}, false},
+        {"larger than the screen", kIdentity, {-1000, -1000, 3000, 3000}, true},
+        // Flipped and moved: a mirrored picture still covers the same square.
+        {"mirrored onto the screen", glm::mat3x2({-1, 0}, {0, 1}, {60, 0}), {0, 0, 50, 50}, true},
+        {"mirrored off it", glm::mat3x2({-1, 0}, {0, 1}, {-1, 0}), {0, 0, 50, 50}, false},
+        // Turned 45 degrees about the top left: its corner reaches back across x = 0.
+        {"turned across an edge",
+         glm::mat3x2(turned[0], turned[1], {-30, 100}),
+         {0, 0, 50, 50},
+         true},
+        {"turned clear of it",
+         glm::mat3x2(turned[0], turned[1], {-80, 100}),
+         {0, 0, 50, 50},
+         false},
+        {"not a number", glm::mat3x2({std::nanf(""), 0}, {0, 1}, {0, 0}), {0, 0, 5, 5}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::OnScreen(c.toScreen, c.rect, screen), c.shown) << c.what;
+}

@@ -123,6 +123,32 @@ TEST_F(RenderTest, APictureWhoseSizeMovesIsRasterisedAgainOnlyAsItSettles) {
     EXPECT_LE(sprites.RasterCount(), before + 1);
 }
 
+TEST_F(RenderTest, ACrowdDrawingOnePictureAtManySizesSettlesOnAFewCopies) {
+    // Forty zombies of one kind, each a little larger than the last and all slowly growing, as
+    // a horde walking towards the camera: a handful of copies serves them all, made early on.
+    WriteArt("zombies/body", Square(300, "#9ccc65"));
+    auto& sprites = graphics->Sprites();
+    const engine::SpriteId body = sprites.Find("zombies/body");
+    int madeLate = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame == 150) madeLate = -sprites.RasterCount();
+        graphics->BeginFrame();
+        for (int zombie = 0; zombie < 40; ++zombie) {
+            const float size = 0.05f * (1 + 0.02f * static_cast<float>(zombie)) *
+                               (1 + 0.001f * static_cast<float>(frame));
+            const engine::AtlasRegion& region = sprites.Region(body, size);
+            // Never stretched up once settled, never far larger than asked.
+            if (frame >= 150) {
+                EXPECT_GE(static_cast<float>(region.width), 300 * size - 1);
+                EXPECT_LE(static_cast<float>(region.width), 300 * size * 1.3f + 1);
+            }
+        }
+    }
+    madeLate += sprites.RasterCount();
+    EXPECT_LE(sprites.RasterCount(), 10);
+    EXPECT_LE(madeLate, 2);
+}
+
 TEST_F(RenderTest, AFullAtlasShowsStandInsForAFrameAndThenPacksAfresh) {
     // Pictures as long as the largest raster each take a texture of their own, so a few of them
     // use up every page.
