@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "scenes/game/GameScene.h"
+#include "scenes/intro/IntroScene.h"
 #include "scenes/loading/LoadingScreenScene.h"
 #include "scenes/templates/CrafterTemplate.h"
 #include "scenes/templates/DroneTemplate.h"
@@ -14,6 +15,7 @@ namespace scenes {
 void RegisterAll() {
     engine::World& world = engine::World::Get();
     world.RegisterScene("LoadingScreen", BuildLoadingScreen);
+    world.RegisterScene("Intro", BuildIntroScene);
     RegisterGameScene();
     RegisterCrafterTemplate();
     RegisterWallTemplate();

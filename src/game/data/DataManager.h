@@ -60,8 +60,11 @@ public:
     static GameScene* CurrentGameScene() { return gameScene; }
 
     // --- start-up ---
-    /// Loads the battle scene after a second; the legal agreement calls it when accepted.
+    /// Loads the battle scene after a second; the legal agreement calls it when accepted. The
+    /// battle scene is entered once a run, whichever way asks first.
     void StartLoadingGameScene();
+    /// Loads the battle scene at once, as the intro does when it ends.
+    void LoadGameSceneNow();
 
     // --- per-level records ---
     const Level* GetLevel(int levelNumber) const;
@@ -130,6 +133,8 @@ private:
     void MoveToScene();
     void MigrateOlderSave();
     engine::Routine LoadGameScene();
+    engine::Routine SetUpWhenGameSceneIsIn();
+    void SetUpEnteredGameScene();
 
     // per-level records
     bool ShouldInitializeEmptyLevelData(const LevelData& levelData) const;
@@ -156,7 +161,8 @@ private:
     bool hasGameData = false;
     bool socialServicesAuthed = false;
     bool saving = false;
-    bool saveUnreadable = false;  // the save could not be opened: nothing may touch it
+    bool saveUnreadable = false;    // the save could not be opened: nothing may touch it
+    bool gameSceneEntered = false;  // this run's battle scene is loading or loaded
     platform::Call referrerCall;
     platform::Call signInCall;
     platform::Call cloudLoadCall;

@@ -333,7 +333,7 @@ void DataManager::MoveToScene() {
     if (sceneName == "LoadingScreen") {
         if (!data.requestedNotification && tables.settings.showNotificationRequestAfterWave == 0)
             RequestNotification();
-        StartRoutine(LoadGameScene());
+        StartLoadingGameScene();
     } else if (sceneName == "Game") {
         if (gameScene) gameScene->SetupGame();
     }
@@ -400,14 +400,41 @@ bool DataManager::CanClaimDaily() const {
 
 // --- the hand-over to the battle scene ---
 
+// The loading screen, the legal agreement and the intro may each ask for the battle scene, and
+// more than one may ask in one run: the first to load it wins, and the level is set up once.
+
 void DataManager::StartLoadingGameScene() {
-    StartRoutine(LoadGameScene());
+    if (!gameSceneEntered) StartRoutine(LoadGameScene());
+}
+
+void DataManager::LoadGameSceneNow() {
+    if (gameSceneEntered) return;
+    gameSceneEntered = true;
+    engine::World::Get().LoadScene("Game");
+    StartRoutine(SetUpWhenGameSceneIsIn());
 }
 
 engine::Routine DataManager::LoadGameScene() {
     co_await engine::Seconds{1};
+    if (gameSceneEntered) co_return;  // entered another way meanwhile
+    gameSceneEntered = true;
     const auto load = engine::World::Get().LoadSceneAsync("Game");
     while (!load->isDone) co_await engine::NextFrame{};
+    SetUpEnteredGameScene();
+}
+
+engine::Routine DataManager::SetUpWhenGameSceneIsIn() {
+    // The load takes effect between frames.
+    do {
+        co_await engine::NextFrame{};
+    } while (!engine::World::Get().activeScene() ||
+             engine::World::Get().activeScene()->name() != "Game");
+    SetUpEnteredGameScene();
+}
+
+void DataManager::SetUpEnteredGameScene() {
+    // Entered before the data was in: its arrival sets the level up instead.
+    if (!dataLoaded) return;
     if (gameScene)
         gameScene->SetupGame();
     else

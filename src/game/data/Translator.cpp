@@ -16,14 +16,18 @@ void Translator::OnCreate() {
     originalOutlineColor = _textComponent->style.outlineColor;
 }
 
+// A text shown before the configuration is in (the intro, a battle entered from it) keeps the
+// scene's own words until the translations and the player's language arrive with it.
 void Translator::OnEnable() {
     UpdateText();
     EventManager::RegisterEvent(EventManagerEnum::LANGUAGE_CHANGED, this, &Translator::UpdateText);
+    EventManager::RegisterEvent(EventManagerEnum::DATA_LOADED, this, &Translator::UpdateText);
 }
 
 void Translator::OnDisable() {
     EventManager::UnregisterEvent(EventManagerEnum::LANGUAGE_CHANGED, this,
                                   &Translator::UpdateText);
+    EventManager::UnregisterEvent(EventManagerEnum::DATA_LOADED, this, &Translator::UpdateText);
 }
 
 void Translator::UpdateText() {
@@ -45,7 +49,7 @@ void Translator::UpdateText() {
         style.outlineColor = originalOutlineColor;
     }
 
-    if (textValue.empty() || !data) return;
+    if (textValue.empty() || !data || !data->gm()) return;
     const std::string text = data->translations.t(textValue);
     if (shake)
         _textComponent->SetText("<shake>" + text + "</shake>");

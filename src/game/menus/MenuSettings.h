@@ -28,9 +28,10 @@ public:
     engine::Text* textCurrentDeathMode = nullptr;
     engine::Dropdown* dropdown = nullptr;
 
-    static constexpr const char* kPhotoLink = "instagram://user?username=scrapwallgame";
-    static constexpr const char* kSocialLink = "fb://page/scrapwallgame";
-    static constexpr const char* kChatLink = "https://discord.gg/scrapwall";
+    // Web pages, which every platform opens in its browser.
+    static constexpr const char* kPhotoLink = "https://example.org/scrapwall/photos";
+    static constexpr const char* kSocialLink = "https://example.org/scrapwall/page";
+    static constexpr const char* kChatLink = "https://example.org/scrapwall/chat";
 
     void ToggleSound();
     void ToggleMusic();

@@ -21,6 +21,7 @@
 #include "scenes/ads/AdScreens.h"
 #include "scenes/game/Hud.h"
 #include "scenes/game/LevelLayout.h"
+#include "scenes/popups/RatingScene.h"
 #include "scenes/popups/RewardPopups.h"
 #include "scenes/popups/SettingsScene.h"
 #include "scenes/popups/UpgradeScreens.h"
@@ -243,8 +244,10 @@ void BuildGameScene(engine::Scene& scene) {
     BuildRewardPopups(scene);
     BuildUpgradeScreens(scene);
     BuildBetweenWaveMenus(scene);
+    BuildRatingAndServices(scene);
     BuildAdScreens(scene);
     BuildTutorial(scene);
+    BindProgressionToHud(scene);
 }
 
 void RegisterGameScene() {

@@ -6,10 +6,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "game/hud/EnemyUIManager.h"
 #include "game/hud/IconManager.h"
 #include "game/hud/UIMainHud.h"
 #include "game/menus/PopupManager.h"
+#include "game/progression/GameProgressionManager.h"
 #include "game/world/CameraController.h"
 #include "game/world/GameManager.h"
 #include "scenes/game/HudFind.h"
@@ -70,6 +72,19 @@ void BuildHud(engine::Scene& scene) {
     hud::BuildBattleLayout(context);
     hud::BuildIdleLayout(context);
     hud::BuildTopBar(context);
+}
+
+void BindProgressionToHud(engine::Scene& scene) {
+    auto* progression = hud::FindInScene<game::GameProgressionManager>(scene);
+    if (!progression) return;
+    progression->shopNotification = scene.Find("Canvas/TopBar/Gems/Alert");
+    if (engine::Object* boost = scene.Find("Canvas/LeftIdle/ButtonBoost")) {
+        progression->boostActive = boost->FindChild("Timer");
+        progression->boostInactive = boost->FindChild("Label");
+        progression->boostNotification = boost->FindChild("Alert");
+        if (engine::Object* text = boost->Find("Timer/Text"))
+            progression->boostTimer = text->GetComponent<engine::Text>();
+    }
 }
 
 }  // namespace scenes

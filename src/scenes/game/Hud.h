@@ -13,6 +13,9 @@ namespace scenes {
 /// that switch between them. Call it once the camera and the battle's managers exist: it fills in
 /// their references to the HUD.
 void BuildHud(engine::Scene& scene);
+/// Hands the battle's progression the HUD objects it keeps up to date: the shop button's badge,
+/// and the boost button's timer, its two looks and its badge. Call it once both are built.
+void BindProgressionToHud(engine::Scene& scene);
 
 namespace hud {
 

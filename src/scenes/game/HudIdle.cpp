@@ -66,6 +66,18 @@ void BuildStartButton(const Context& context, game::EnemyUIManager& ui) {
     ui.startWaveToolTip = &tip;
 }
 
+// While boost time is left the boost button counts it down in place of its caption; a dot calls
+// for the free first boost.
+void BuildBoostTimer(engine::Object& button) {
+    engine::Object& timer =
+        kit::Box(button, "Timer", {0.5f, 1}, {kSideButton.x - 4, 36}, {0.5f, 1}, {0, -4});
+    kit::Picture(timer, "ui/capsule");
+    kit::Label(kit::Fill(timer, "Text", 4), "", 24, engine::TextAlign::Center,
+               engine::Color::Rgb(0xffd23f), 2);
+    timer.SetActive(false);
+    kit::AlertDot(button, {1, 0}).SetActive(false);
+}
+
 // The menus that matter only between waves, down the left edge.
 void BuildSideMenu(const Context& context, game::EnemyUIManager& ui) {
     auto* hud = context.canvas.GetComponent<game::UIMainHud>();
@@ -94,6 +106,7 @@ void BuildSideMenu(const Context& context, game::EnemyUIManager& ui) {
         button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });
         y += kSideButton.y + 10;
     }
+    BuildBoostTimer(*side.FindChild("ButtonBoost"));
     ui.leftIdle = &side;
 }
 

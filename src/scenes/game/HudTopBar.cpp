@@ -26,6 +26,8 @@ void BuildTopBar(const Context& context) {
                                                {156, kCapsuleHeight}, {0, 0.5f}, {244, kTop});
     // The gem counter is the way into the shop.
     gems.root.AddComponent<engine::Button>().onClick.push_back([topBar] { topBar->OpenShop(); });
+    // Lit while the shop's free gems are waiting.
+    kit::AlertDot(gems.root, {1, 0}).SetActive(false);
     const kit::Capsule ammo = kit::MakeCapsule(bar, "Ammo", "icons/ammo", {0, 0},
                                                {180, kCapsuleHeight}, {0, 0.5f}, {426, kTop});
     if (game) {

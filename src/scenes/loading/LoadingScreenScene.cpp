@@ -52,13 +52,17 @@ void BuildFontMap(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildLoadingScreen(engine::Scene& scene) {
-    scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+void BuildRunManagers(engine::Scene& scene) {
     scene.CreateObject("DataManager").AddComponent<game::DataManager>();
     scene.CreateObject("AnalyticsManager").AddComponent<game::AnalyticsManager>();
     BuildAdsManager(scene);
     BuildSoundManager(scene);
     BuildFontMap(scene);
+}
+
+void BuildLoadingScreen(engine::Scene& scene) {
+    scene.CreateObject("Main Camera").AddComponent<engine::Camera>();
+    BuildRunManagers(scene);
 
     engine::Object& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
