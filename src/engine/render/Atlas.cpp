@@ -75,8 +75,8 @@ std::optional<TextureId> Atlas::NewPage(int width, int height, bool dedicated) {
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    const std::vector<std::uint32_t> clear(static_cast<std::size_t>(w) * h, 0);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), w * 4);
+    // The page is not cleared: every picture is uploaded with its padding, and nothing samples
+    // beyond that, so clearing a whole page would only cost a frame (a quarter of the start).
     pages.push_back({texture, dedicated, {}, 0});
     return static_cast<TextureId>(pages.size() - 1);
 }
