@@ -29,6 +29,9 @@ protected:
         options.seed = 7;
         driver = std::make_unique<playtest::Driver>(options);
         driver->SkipTutorial();
+        // The boost menu from the first wave on.
+        ASSERT_NE(game::DataManager::Instance->gm(), nullptr);
+        game::DataManager::Instance->gm()->settings.boostWave = 0;
         for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
         ASSERT_TRUE(Loaded());
         driver->Advance(2);

@@ -40,6 +40,9 @@ protected:
         options.seed = 7;
         driver = std::make_unique<playtest::Driver>(options);
         driver->SkipTutorial();
+        // The merge button from the first wave on.
+        ASSERT_NE(game::DataManager::Instance->gm(), nullptr);
+        game::DataManager::Instance->gm()->settings.autoMergeWave = 0;
         for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
         ASSERT_TRUE(Loaded());
         driver->Advance(1);
@@ -190,9 +193,7 @@ TEST_F(RewardPopupsInTheGame, RetryingLosesTheWave) {
     EXPECT_FALSE(game::EnemyManager::Instance->waveActive);
 }
 
-// Off until the second offer is reachable again once the lessons are learnt: after the first
-// answer something covers its close button.
-TEST_F(RewardPopupsInTheGame, DISABLED_TheDeathModeOfferAnswersOnceAndShowsTheNewFactor) {
+TEST_F(RewardPopupsInTheGame, TheDeathModeOfferAnswersOnceAndShowsTheNewFactor) {
     auto* offer = dynamic_cast<game::DeathModePopup*>(Popups().popupDeathMode);
     ASSERT_NE(offer, nullptr);
     offer->Setup();

@@ -9,8 +9,10 @@
 #include "game/data/DataManager.h"
 #include "game/menus/DailyRewardPopup.h"
 #include "game/menus/PopupManager.h"
+#include "game/menus/QuestMenu.h"
 #include "game/menus/UIPopup.h"
 #include "game/menus/UIProlonger.h"
+#include "game/menus/UpgradeTowerLevel.h"
 #include "game/rewards/ShopPopup.h"
 #include "game/rewards/UIShopAds.h"
 #include "game/wall/WallManager.h"
@@ -110,6 +112,11 @@ bool GameProgressionManager::QuestMenuOpen() const {
     return popups && IsOpen(popups->popupQuestMenu);
 }
 
+QuestMenu* GameProgressionManager::TheQuestMenu() {
+    const PopupManager* popups = PopupManager::Instance.get();
+    return popups ? dynamic_cast<QuestMenu*>(popups->popupQuestMenu) : nullptr;
+}
+
 bool GameProgressionManager::DailyPopupOpen() const {
     const PopupManager* popups = PopupManager::Instance.get();
     return popups && IsOpen(popups->popupDailyReward);
@@ -134,6 +141,7 @@ void GameProgressionManager::IncreaseQuestProgress(std::string_view questId, flo
     }
     if (WaveRunning()) return;
     if (CheckQuestDone(questId) && !QuestMenuOpen()) SetShown(questNotification, true);
+    if (QuestMenu* menu = TheQuestMenu()) menu->UpdateData(questId);
 }
 
 float GameProgressionManager::GetCurrentQuestProgress(std::string_view questId) const {
@@ -162,6 +170,7 @@ bool GameProgressionManager::CheckQuestDone(std::string_view questId) {
     });
     if (recorded) return false;
     records.push_back({std::string(questId), step, false});
+    if (QuestMenu* menu = TheQuestMenu()) menu->ResetData(questId);
     return true;
 }
 
@@ -182,6 +191,15 @@ void GameProgressionManager::CheckDailyReward() {
     if (!dailyNotification) return;
     const DataManager* data = DataManager::Instance.get();
     dailyNotification->SetActive(!DailyPopupOpen() && data && data->CanClaimDaily());
+}
+
+void GameProgressionManager::CheckTowerLevelUpgrade() {
+    const PopupManager* popups = PopupManager::Instance.get();
+    auto* towerLevel =
+        popups ? dynamic_cast<UpgradeTowerLevel*>(popups->popupUpgradeTowerLevel) : nullptr;
+    const bool can = towerLevel && !towerLevel->IsOpen() && towerLevel->CanUpgrade();
+    SetShown(towerLevelNotification, can);
+    if (const WallManager* wall = WallManager::Instance.get()) SetShown(wall->wallUpgradeGlow, can);
 }
 
 void GameProgressionManager::HideShopNotification() {
@@ -215,6 +233,7 @@ void GameProgressionManager::RefreshProgressionUi() {
     RefreshAutoMergeButton();
     ShowProlonger();
     ShowRate();
+    RefreshShopNotification();
 }
 
 void GameProgressionManager::ShowMap() {
@@ -300,6 +319,8 @@ engine::Routine GameProgressionManager::CheckQuests() {
     while (true) {
         CheckAllQuests();
         CheckDailyReward();
+        CheckTowerLevelUpgrade();
+        RefreshShopNotification();
         co_await engine::Seconds{defaultWaitTime};
     }
 }

@@ -13,6 +13,7 @@ class Text;
 
 namespace game {
 
+class QuestMenu;
 class UIProlonger;
 
 /// The meta-game around the waves. It keeps the player's lifetime quest counters and records each
@@ -63,6 +64,9 @@ public:
     bool CheckQuestDone(std::string_view questId);
     void CheckAllQuests();
     void CheckDailyReward();
+    /// The tower-level button's badge and the wall's glow: on while the next start level can be
+    /// bought and its popup is closed.
+    void CheckTowerLevelUpgrade();
     void HideShopNotification();
     /// The shop button's badge: on while the shop is closed and its free gems are ready.
     void RefreshShopNotification();
@@ -94,6 +98,7 @@ protected:
 private:
     void OnEnemyKilled(int count);
     bool QuestMenuOpen() const;
+    static QuestMenu* TheQuestMenu();
     bool DailyPopupOpen() const;
     int Progress() const;
 

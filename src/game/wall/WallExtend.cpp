@@ -48,6 +48,13 @@ void WallExtend::Setup() {
         SetActiveSafe(section.towerExpand, owned);
         SetActiveSafe(section.lockedWall, !owned);
     }
+    const std::vector<int> barricadesBought =
+        data ? Saved(data->data.wallBarricades) : std::vector<int>{};
+    for (const WallBarricade& barricade : barricades) {
+        const bool owned = Contains(barricadesBought, barricade.id);
+        SetActiveSafe(barricade.button, !owned && buttonsAllowed);
+        SetActiveSafe(barricade.barricade, owned);
+    }
     for (int i = 0; i < static_cast<int>(wallAdditions.size()); ++i)
         ApplyAddition(i, Contains(unlocked, i), bought, false);
     StopRoutine(colliderRefresh);

@@ -29,8 +29,16 @@ struct WallAddition {
     engine::Object* wallExpanded = nullptr;
 };
 
-/// How one map level's wall can grow: the sections bought with gems and the additions earned by
-/// wall upgrades, both shown from the saved lists of the current level.
+/// A barricade bought for gems: it stands on the field as decoration, and its sign offers it
+/// until then.
+struct WallBarricade {
+    int id = 0;
+    engine::Object* button = nullptr;
+    engine::Object* barricade = nullptr;
+};
+
+/// How one map level's wall can grow: the sections and barricades bought with gems and the
+/// additions earned by wall upgrades, all shown from the saved lists of the current level.
 class WallExtend final : public engine::Component {
 public:
     static constexpr float WallColliderRefreshDelay = 1.5f;
@@ -44,6 +52,7 @@ public:
     engine::Object* buttonsRoot = nullptr;
     std::vector<WallExpandSection> expandSections;
     std::vector<WallAddition> wallAdditions;  // saved by index
+    std::vector<WallBarricade> barricades;
 
     void Setup();
     void AddRandomWallAddition();

@@ -19,6 +19,7 @@
 #include "game/waves/EnemyManager.h"
 #include "game/workers/Worker.h"
 #include "game/workers/WorkerManager.h"
+#include "game/world/FieldLayers.h"
 #include "game/world/GameManager.h"
 #include "game/world/MapLevelRuntimeData.h"
 
@@ -40,6 +41,16 @@ constexpr int kRouteCandidates = 16;
 
 bool ActiveInScene(const engine::Collider2D* collider) {
     return collider && collider->object().activeInHierarchy();
+}
+
+// Every collider below the root but those the player presses: the slots of a bought section
+// stand inside its wall and are no part of it.
+void CollectWallColliders(engine::Object* root, std::vector<engine::Collider2D*>& colliders) {
+    colliders.clear();
+    if (root) root->GetComponentsInChildren(colliders, true);
+    std::erase_if(colliders, [](const engine::Collider2D* collider) {
+        return collider->object().layer == kMouseEventsLayer;
+    });
 }
 
 glm::vec2 Flat(glm::vec3 point) {
@@ -112,15 +123,11 @@ glm::vec3 WallManager::WallBasePosition() const {
 }
 
 void WallManager::RefreshAllWallColliders() {
-    allWallColliders.clear();
-    if (engine::Object* root = AllCollidersRoot())
-        root->GetComponentsInChildren(allWallColliders, true);
+    CollectWallColliders(AllCollidersRoot(), allWallColliders);
 }
 
 void WallManager::RefreshMainWallColliders() {
-    mainWallColliders.clear();
-    if (engine::Object* root = MainCollidersRoot())
-        root->GetComponentsInChildren(mainWallColliders, true);
+    CollectWallColliders(MainCollidersRoot(), mainWallColliders);
 }
 
 void WallManager::FindActiveWallColliders() {

@@ -20,7 +20,9 @@
 #include "game/world/ThemeMap.h"
 #include "scenes/ads/AdScreens.h"
 #include "scenes/game/Hud.h"
+#include "scenes/game/HudProgression.h"
 #include "scenes/game/LevelLayout.h"
+#include "scenes/game/WallExpansions.h"
 #include "scenes/popups/RatingScene.h"
 #include "scenes/popups/RewardPopups.h"
 #include "scenes/popups/SettingsScene.h"
@@ -181,6 +183,7 @@ void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const c
     BuildCrafter(buildings, *layout);
     BuildSlots(root, *layout);
     BuildWall(root, *layout);
+    BuildWallExpansions(root, *layout);
     BuildLinks(scene, root, described, *layout);
     described.crafter = root.Find("Buildings/Crafter");
     described.themeMap = root.GetComponent<game::ThemeMap>();
@@ -241,6 +244,7 @@ void BuildGameScene(engine::Scene& scene) {
                                   kWalkerDiameter);
     InstallFieldPointer();
     BuildHud(scene);
+    BuildProgression(scene, managers);
     BuildRewardPopups(scene);
     BuildUpgradeScreens(scene);
     BuildBetweenWaveMenus(scene);

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
@@ -22,6 +23,8 @@ constexpr glm::vec2 kSideButton{104, 112};
 constexpr glm::vec2 kBarButton{108, 112};
 constexpr float kBarHeight = 132;
 constexpr float kMargin = 14;
+constexpr float kSideSpacing = 10;
+constexpr float kBarSpacing = 5;
 
 // The start button sits over the wall's health bar, which sits over the bottom bar.
 constexpr float kStartBottom = 206;
@@ -82,10 +85,14 @@ void BuildBoostTimer(engine::Object& button) {
 void BuildSideMenu(const Context& context, game::EnemyUIManager& ui) {
     auto* hud = context.canvas.GetComponent<game::UIMainHud>();
     engine::Object& side =
-        kit::Box(context.canvas, "LeftIdle", {0, 0}, {kSideButton.x, 4 * (kSideButton.y + 10)},
-                 {0, 0}, {kMargin, 250});
+        kit::Box(context.canvas, "LeftIdle", {0, 0},
+                 {kSideButton.x, 4 * (kSideButton.y + kSideSpacing)}, {0, 0}, {kMargin, 250});
     kit::Animate(side, kit::kPanelMotion);
     side.AddComponent<game::CloseAnimation>();
+    // Buttons show as their features unlock; those shown close up from the top.
+    auto& column = side.AddComponent<engine::LayoutGroup>();
+    column.kind = engine::LayoutGroup::Kind::Column;
+    column.spacing = kSideSpacing;
     struct Entry {
         const char* name;
         const char* icon;
@@ -98,13 +105,10 @@ void BuildSideMenu(const Context& context, game::EnemyUIManager& ui) {
         Entry{"ButtonMap", "icons/hud_map", "Map", &game::UIMainHud::OpenMap},
         Entry{"ButtonDaily", "icons/hud_daily", "Daily", &game::UIMainHud::OpenDaily},
     };
-    float y = 0;
     for (const Entry& entry : entries) {
-        engine::Button& button =
-            kit::IconButton(side, entry.name, kit::Tone::Blue, entry.icon, {0, 0}, kSideButton,
-                            entry.caption, {0, 0}, {0, y});
+        engine::Button& button = kit::IconButton(side, entry.name, kit::Tone::Blue, entry.icon,
+                                                 {0, 0}, kSideButton, entry.caption, {0, 0});
         button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });
-        y += kSideButton.y + 10;
     }
     BuildBoostTimer(*side.FindChild("ButtonBoost"));
     ui.leftIdle = &side;
@@ -117,6 +121,11 @@ void BuildUpgradeBar(const Context& context) {
                                      false, {0.5f, 1}, {0, -kMargin});
     auto& motion = *kit::Animate(bar, kit::kPanelMotion).GetComponent<engine::Animator>();
     bar.AddComponent<game::LeftMenuHelper>();
+    // The level and merge buttons join the row as they unlock; the row stays centred.
+    auto& row = bar.AddComponent<engine::LayoutGroup>();
+    row.kind = engine::LayoutGroup::Kind::Row;
+    row.spacing = kBarSpacing;
+    row.childAlignment = engine::ChildAlignment::MiddleCenter;
     struct Entry {
         const char* name;
         kit::Tone tone;
@@ -138,17 +147,14 @@ void BuildUpgradeBar(const Context& context) {
         Entry{"ButtonAutoMerge", kit::Tone::Gold, "icons/hud_auto_merge", "Merge",
               &game::UIMainHud::AutoMergeTowers, nullptr},
     };
-    const float step = (700 - 2 * 12 - kBarButton.x) / static_cast<float>(entries.size() - 1);
-    float x = 12;
     for (const Entry& entry : entries) {
         engine::Button& button = kit::IconButton(bar, entry.name, entry.tone, entry.icon, {0, 0.5f},
-                                                 kBarButton, entry.caption, {0, 0.5f}, {x, -2});
+                                                 kBarButton, entry.caption, {0, 0.5f});
         kit::Box(button.object(), "Target", {0.5f, 0}, {10, 10});
         if (entry.open) button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });
         if (entry.category)
             button.onClick.push_back(
                 [hud, category = std::string(entry.category)] { hud->OpenUpgrade(category); });
-        x += step;
     }
     if (auto* game = FindInScene<game::GameManager>(context.scene)) {
         game->leftMenu = &bar;

@@ -24,6 +24,20 @@ LevelLayout::Oval OvalOf(const nlohmann::json& oval) {
     return read;
 }
 
+LevelLayout::Slot SlotOf(const nlohmann::json& slot) {
+    return {Point(slot), slot.value("direction", "Left") == "Right", slot.value("index", 0)};
+}
+
+LevelLayout::Expansion ExpansionOf(const nlohmann::json& expansion) {
+    LevelLayout::Expansion read;
+    read.id = expansion.at("id").get<int>();
+    read.sign = Point(expansion.at("sign"));
+    for (const auto& corner : expansion.at("outline")) read.outline.push_back(Pair(corner));
+    for (const auto& slot : expansion.value("slots", nlohmann::json::array()))
+        read.slots.push_back(SlotOf(slot));
+    return read;
+}
+
 LevelLayout Parse(const nlohmann::json& json) {
     LevelLayout layout;
     layout.theme = json.value("theme", layout.theme);
@@ -32,9 +46,7 @@ LevelLayout Parse(const nlohmann::json& json) {
     layout.crafter = Point(json.at("crafter"));
     layout.wall = OvalOf(json.at("wall"));
     layout.wallSections = json.at("wall").value("sections", layout.wallSections);
-    for (const auto& slot : json.at("slots"))
-        layout.slots.push_back(
-            {Point(slot), slot.value("direction", "Left") == "Right", slot.value("index", 0)});
+    for (const auto& slot : json.at("slots")) layout.slots.push_back(SlotOf(slot));
     for (const auto& outpost : json.value("outposts", nlohmann::json::array()))
         layout.outposts.push_back(OvalOf(outpost));
     for (const auto& piece : json.value("scenery", nlohmann::json::array()))
@@ -42,6 +54,10 @@ LevelLayout Parse(const nlohmann::json& json) {
     for (const auto& link : json.value("links", nlohmann::json::array()))
         layout.links.push_back(
             {Pair(link.at("start")), Pair(link.at("end")), link.value("oneWay", false)});
+    for (const auto& expansion : json.value("expansions", nlohmann::json::array()))
+        layout.expansions.push_back(ExpansionOf(expansion));
+    for (const auto& barricade : json.value("barricades", nlohmann::json::array()))
+        layout.barricades.push_back({barricade.at("id").get<int>(), Point(barricade)});
     return layout;
 }
 

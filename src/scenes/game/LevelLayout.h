@@ -28,6 +28,19 @@ struct LevelLayout {
         glm::vec2 centre{0, 0};
         glm::vec2 radii{0, 0};
     };
+    /// A stretch of wall bought with gems: its outline from the wall and back, the slots it
+    /// closes in and where its sign stands until it is bought.
+    struct Expansion {
+        int id = 0;
+        glm::vec2 sign{0, 0};
+        std::vector<glm::vec2> outline;
+        std::vector<Slot> slots;
+    };
+    /// A barricade bought with gems, where it stands.
+    struct Barricade {
+        int id = 0;
+        glm::vec2 at{0, 0};
+    };
 
     std::string theme = "default";
     glm::vec2 ground{64, 84};
@@ -38,6 +51,8 @@ struct LevelLayout {
     std::vector<Oval> outposts;  // yards outside the wall, reached by links
     std::vector<Piece> scenery;
     std::vector<Link> links;
+    std::vector<Expansion> expansions;
+    std::vector<Barricade> barricades;
 
     /// The layout "levels/<name>.json"; nothing (and one logged error) when it is missing or
     /// broken.

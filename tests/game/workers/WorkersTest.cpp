@@ -153,15 +153,15 @@ TEST_P(WorkersAtPace, CrossesTheWallByItsLinkToReachATowerOutside) {
     EXPECT_TRUE(AllIdleByTheCrafter());  // and back through the gate
 }
 
-// Off: since the tutorial and wall changes landed, no worker takes the one-load wall job here.
-TEST_F(WorkersTest, DISABLED_AWallJobCountsTheLoadsOnTheirWay) {
+TEST_F(WorkersTest, AWallJobCountsTheLoadsOnTheirWay) {
     StartWith(3);
     RaiseWall();
     Run(3);
     Wall().UpdateWallLevel(false);
     // Short of exactly one load: one worker goes, though its load repairs ten times as much.
+    // Idle workers look for work every half second at most, so by then each has looked.
     Wall().DamageWall(Game().maxLoad);
-    Run(0.3f);
+    Run(0.6f);
     int toTheWall = 0;
     for (game::Worker* worker : Active())
         if (worker->curTarget == "Wall") ++toTheWall;

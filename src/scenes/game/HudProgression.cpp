@@ -1,0 +1,53 @@
+#include "scenes/game/HudProgression.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Text.h"
+#include "game/progression/GameProgressionManager.h"
+#include "scenes/kit/Kit.h"
+
+namespace scenes {
+namespace {
+
+constexpr glm::vec2 kCountSize{104, 34};
+
+// A red dot on a button's corner, off until there is something to see behind it.
+engine::Object* Badge(engine::Object* button) {
+    if (!button) return nullptr;
+    engine::Object& dot = kit::AlertDot(*button, {1, 0});
+    dot.SetActive(false);
+    return &dot;
+}
+
+// With merges left the button counts them in place of its caption; without, the caption stays
+// and a press offers more.
+void BindAutoMerge(game::GameProgressionManager& progression, engine::Object* button) {
+    if (!button) return;
+    engine::Object& count = kit::Box(*button, "Count", {0.5f, 1}, kCountSize, {0.5f, 1}, {0, -4});
+    kit::Picture(count, "ui/capsule");
+    progression.textAutoMergesCount =
+        &kit::Label(kit::Fill(count, "Text", 4), "", 20, engine::TextAlign::Center,
+                    engine::Color::Rgb(0xffd23f), 2);
+    count.SetActive(false);
+    progression.autoMergeObject = button;
+    progression.autoMergeActive = &count;
+    progression.autoMergeInactive = button->FindChild("Label");
+}
+
+}  // namespace
+
+void BuildProgression(engine::Scene& scene, engine::Object& managers) {
+    auto& progression = managers.AddComponent<game::GameProgressionManager>();
+    progression.buttonQuest = scene.Find("Canvas/LeftIdle/ButtonQuests");
+    progression.boostButton = scene.Find("Canvas/LeftIdle/ButtonBoost");
+    progression.buttonMap = scene.Find("Canvas/LeftIdle/ButtonMap");
+    progression.buttonDaily = scene.Find("Canvas/LeftIdle/ButtonDaily");
+    progression.buttonTowerLevel = scene.Find("Canvas/LeftMenu/ButtonTowerLevel");
+    progression.questNotification = Badge(progression.buttonQuest);
+    progression.mapNotification = Badge(progression.buttonMap);
+    progression.dailyNotification = Badge(progression.buttonDaily);
+    progression.towerLevelNotification = Badge(progression.buttonTowerLevel);
+    BindAutoMerge(progression, scene.Find("Canvas/LeftMenu/ButtonAutoMerge"));
+}
+
+}  // namespace scenes
