@@ -24,6 +24,9 @@ AnimatorList& Enabled() {
 // A clip shorter than this, or a step that would pass a looping clip more often than this,
 // would spin; such steps are cut short.
 constexpr int kMaxPassesPerStep = 256;
+// How many animators ahead of the one stepped its parts are fetched (and twice as far, the
+// animator itself).
+constexpr std::size_t kFetchAhead = 4;
 
 }  // namespace
 
@@ -58,14 +61,27 @@ void Animator::OnEnable() {
             // leave a null behind.
             auto& all = Enabled().animators;
             const std::size_t count = all.size();
-            for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t i = 0; i < count; ++i) {
+                FetchAhead(all, i);
                 if (Animator* animator = all[i])
                     animator->Advance(animator->useRealTime ? Time::unscaledDeltaTime()
                                                             : Time::deltaTime());
+            }
             std::erase(all, nullptr);
         });
     }
     list.animators.push_back(this);
+}
+
+void Animator::FetchAhead(const std::vector<Animator*>& all, std::size_t at) {
+    // A crowd's animators, their parts and the parts' objects no longer fit the caches; asking
+    // for them a few animators early lets the waits for memory overlap.
+    if (at + 2 * kFetchAhead < all.size() && all[at + 2 * kFetchAhead])
+        __builtin_prefetch(all[at + 2 * kFetchAhead]);
+    if (at + kFetchAhead >= all.size() || !all[at + kFetchAhead]) return;
+    const Animator& next = *all[at + kFetchAhead];
+    __builtin_prefetch(next.parts.data());
+    __builtin_prefetch(next.parameters.data());
 }
 
 void Animator::OnDisable() {
@@ -173,6 +189,8 @@ void Animator::RestPose() {
 
 void Animator::ApplyPose() {
     if (!clip) return;
+    // All parts at once rather than one wait for memory after another.
+    for (const Part& part : parts) __builtin_prefetch(part.object);
     for (const Track& track : clip->tracks) {
         if (track.partIndex < 0 || track.partIndex >= static_cast<int>(parts.size())) continue;
         Part* part = &parts[track.partIndex];

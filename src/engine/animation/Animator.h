@@ -68,6 +68,7 @@ private:
         bool root = false;  // the animator's own object
     };
 
+    static void FetchAhead(const std::vector<Animator*>& all, std::size_t at);
     Parameter* FindParameter(const std::string& name);
     const Parameter* FindParameter(const std::string& name) const;
     void Bind();

@@ -27,6 +27,10 @@ RendererList& Enabled() {
 // than any two bodies on the field differ in height.
 constexpr float kOrderStep = 1e-4f;
 
+// How many renderers ahead of the one drawn its object is fetched (and twice as far, the
+// renderer itself).
+constexpr std::size_t kFetchAhead = 4;
+
 glm::mat3x2 ToMatrix(const Affine& a) {
     return glm::mat3x2(a.x, a.y, a.t);
 }
@@ -74,9 +78,17 @@ void FieldRenderer::DrawAll(Graphics& graphics) {
     const OrthoCamera view = camera->View();
     graphics.camera = view;
     const glm::mat3x2 worldToScreen = view.WorldToScreenMatrix();
-    // By index: a renderer drawn may disable another, which leaves a hole.
-    for (std::size_t i = 0; i < list.renderers.size(); ++i)
-        if (FieldRenderer* renderer = list.renderers[i]) renderer->Draw(graphics, worldToScreen);
+    // By index: a renderer drawn may disable another, which leaves a hole. Renderers and their
+    // objects lie all over the heap, and a crowd's no longer fit the caches: each is fetched a
+    // few renderers ahead of its drawing, so that the wait for memory overlaps the work.
+    auto& renderers = list.renderers;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (i + kFetchAhead * 2 < renderers.size() && renderers[i + kFetchAhead * 2])
+            __builtin_prefetch(renderers[i + kFetchAhead * 2]);
+        if (i + kFetchAhead < renderers.size() && renderers[i + kFetchAhead])
+            __builtin_prefetch(&renderers[i + kFetchAhead]->object());
+        if (FieldRenderer* renderer = renderers[i]) renderer->Draw(graphics, worldToScreen);
+    }
 }
 
 // --- sprites ----------------------------------------------------------------------------------
