@@ -7,15 +7,36 @@
 namespace datatest {
 namespace {
 
-// The built-in map: level 1 (200 coins, 30 waves, unlocks the next at wave 20), level 2 (600
-// coins, workers and tower damage bought from the start, endless, unlocks the next at wave 25),
-// level 3, and level 4 (endless, the last).
+// A map of four levels, kept from an earlier download so that the shipped tuning may change:
+// level 1 (30 waves, unlocks the next at wave 20), level 2 (600 coins, workers and tower damage
+// bought from the start, endless, unlocks the next at wave 25), level 3, and level 4 (endless,
+// the last).
 class Levels : public DataTest {
 protected:
     void SetUp() override {
         DataTest::SetUp();
-        Boot(NewInstall("a"));
+        Install& install = NewInstall("a");
+        std::filesystem::create_directories(install.CachedConfig().parent_path());
+        std::ofstream(install.CachedConfig(), std::ios::binary) << Document(FourLevels);
+        Boot(install);
         ASSERT_TRUE(Loaded());
+    }
+    static void FourLevels(nlohmann::ordered_json& json) {
+        using Json = nlohmann::ordered_json;
+        json["version"] = 99;
+        Json& map = json["game_data"]["map_v2"];
+        ASSERT_GE(map.size(), 4u);
+        map.erase(map.begin() + 4, map.end());
+        Json plan = Json::object();
+        for (int wave = 1; wave <= 30; ++wave)
+            plan[std::to_string(wave)] = Json::array({Json::array({0, "z1", 1})});
+        map[0].update({{"endless", false}, {"unlock_next", 20}, {"waves_plan", plan}});
+        map[1].update(
+            {{"endless", true},
+             {"unlock_next", 25},
+             {"starting_gold", 600},
+             {"starting_upgrades", Json::array({{{"workers", 1}, {"tower_damage", 4}}})}});
+        map[3].update({{"endless", true}});
     }
     game::SaveData& save() { return Data().data; }
     const game::Level* level(int number) { return Data().GetLevel(number); }
