@@ -112,8 +112,9 @@ void SpriteRenderer::Draw(Graphics& graphics, const glm::mat3x2& worldToScreen) 
         Compose(Scaling({flipX ? -0.01f : 0.01f, -0.01f}), Translation(-p));
     const glm::mat3x2 toScreen =
         Compose(worldToScreen, Compose(ToMatrix(object().WorldMatrix()), svgToLocal));
-    if (!OnScreen(toScreen, {0, 0, size.x, size.y}, graphics.camera.Viewport())) return;
-    graphics.DrawSprite(id, toScreen, color.Faded(alpha), static_cast<int>(layer), Depth());
+    const Rect whole{0, 0, size.x, size.y};
+    if (!OnScreen(toScreen, whole, graphics.camera.Viewport())) return;
+    graphics.DrawImage(id, whole, toScreen, color.Faded(alpha), static_cast<int>(layer), Depth());
 }
 
 // --- lines ------------------------------------------------------------------------------------

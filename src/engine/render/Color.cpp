@@ -41,6 +41,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 Color Color::Faded(float alpha) const {
+    if (alpha >= 1) return *this;  // nearly every picture of a frame; the same result, sooner
     const float clamped = std::clamp(alpha, 0.0f, 1.0f);
     return {r, g, b, SaturatingCast<std::uint8_t>(a * clamped + 0.5f)};
 }

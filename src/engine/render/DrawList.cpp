@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace engine {
@@ -24,14 +25,20 @@ std::uint64_t SortKey(int layer, float depth) {
 // where a comparison sort of a crowded frame's thousands of commands was a tenth of the frame.
 template <typename Item>
 void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch) {
+    if (items.empty()) return;
     constexpr int kBytes = 8;
-    std::uint32_t counts[kBytes][256] = {};
+    std::uint64_t varying = 0;
+    for (const Item& item : items) varying |= item.key ^ items.front().key;
+    std::uint32_t counts[kBytes][256];
+    for (int b = 0; b < kBytes; ++b)
+        if ((varying >> (8 * b)) & 0xff) std::fill(std::begin(counts[b]), std::end(counts[b]), 0);
     for (const Item& item : items)
-        for (int b = 0; b < kBytes; ++b) ++counts[b][(item.key >> (8 * b)) & 0xff];
+        for (int b = 0; b < kBytes; ++b)
+            if ((varying >> (8 * b)) & 0xff) ++counts[b][(item.key >> (8 * b)) & 0xff];
     scratch.resize(items.size());
     for (int b = 0; b < kBytes; ++b) {
+        if (!((varying >> (8 * b)) & 0xff)) continue;
         std::uint32_t* count = counts[b];
-        if (items.empty() || count[(items.front().key >> (8 * b)) & 0xff] == items.size()) continue;
         std::uint32_t start = 0;
         for (int digit = 0; digit < 256; ++digit) start += std::exchange(count[digit], start);
         for (const Item& item : items) scratch[count[(item.key >> (8 * b)) & 0xff]++] = item;
@@ -94,7 +101,8 @@ void DrawList::Finish() {
     order.clear();
     for (std::uint32_t i = 0; i < commands.size(); ++i) order.push_back({commands[i].key, i});
     RadixSort(order, sortScratch);
-    indices.resize(vertexCount / 4 * 6);
+    indexCount = vertexCount / 4 * 6;
+    if (indices.size() < indexCount) indices.resize(indexCount);
     int* out = indices.data();
     batches.clear();
     for (const SortItem& item : order) {
@@ -121,7 +129,7 @@ void DrawList::Clear() {
     commands.clear();
     clips.clear();
     clipStack.clear();
-    indices.clear();
+    indexCount = 0;
     batches.clear();
 }
 

@@ -59,7 +59,7 @@ public:
     void Clear();
 
     std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
-    std::span<const int> Indices() const { return indices; }
+    std::span<const int> Indices() const { return {indices.data(), indexCount}; }
     std::span<const DrawBatch> Batches() const { return batches; }
     std::span<const ClipRect> Clips() const { return clips; }
     int QuadCount() const { return static_cast<int>(vertexCount / 4); }
@@ -84,7 +84,8 @@ private:
     std::size_t vertexCount = 0;
     std::vector<Command> commands;
     std::vector<SortItem> order, sortScratch;
-    std::vector<int> indices;
+    std::vector<int> indices;  // as the vertices: only the first indexCount are this frame's
+    std::size_t indexCount = 0;
     std::vector<DrawBatch> batches;
     std::vector<ClipRect> clips;
     std::vector<int> clipStack;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -30,6 +31,8 @@ constexpr std::uint64_t kSettleFrames = 8;
 // Sharper copies made in one frame, beyond those of pictures that have no copy at all: a crowd
 // that first comes near the camera would otherwise stall one frame with a copy for each.
 constexpr int kSharperCopiesPerFrame = 2;
+// Equal to no density, not even itself.
+constexpr float kNothingAsked = std::numeric_limits<float>::quiet_NaN();
 // Copies kept per picture; beyond it the one drawn longest ago makes room (its atlas room comes
 // back when the atlas is next packed from scratch).
 constexpr std::size_t kMaxVariants = 12;
@@ -159,6 +162,9 @@ void SpriteLibrary::Load(Entry& entry) {
     }
     entry.info.size = root->size;
     entry.info.slice = root->slice;
+    const float longSide = std::max(root->size.x, root->size.y);
+    entry.leastDensity = kMinRasterPixels / longSide;
+    entry.greatestDensity = kMaxRasterPixels / longSide;
     entry.info.valid = true;
     entry.source = std::move(*source);
 }
@@ -174,12 +180,19 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
     if (!entry.info.valid) return atlas.StandIn();
     if (entry.generation != atlas.Generation()) {
         entry.variants.clear();
+        entry.lastAsked = kNothingAsked;
         entry.generation = atlas.Generation();
     }
-    const float longSide = std::max(entry.info.size.x, entry.info.size.y);
+    const std::uint64_t frame = atlas.Frame();
+    // A crowd of one kind asks for its parts at one size again and again.
+    if (pixelsPerUnit == entry.lastAsked) {
+        Variant& again = entry.variants[entry.lastFit];
+        again.usedFrame = frame;
+        return again.region;
+    }
     // A broken transform (NaN) gets the smallest copy rather than one new copy a frame.
     const float asked = pixelsPerUnit > 0 ? pixelsPerUnit : 0;
-    const float need = std::clamp(asked, kMinRasterPixels / longSide, kMaxRasterPixels / longSide);
+    const float need = std::clamp(asked, entry.leastDensity, entry.greatestDensity);
     Variant* best = nullptr;
     for (Variant& variant : entry.variants) {
         if (variant.pixelsPerUnit >= need * 0.999f && variant.pixelsPerUnit <= need * kReuseRatio &&
@@ -187,9 +200,10 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
             best = &variant;
         }
     }
-    const std::uint64_t frame = atlas.Frame();
     if (best) {
         best->usedFrame = frame;
+        entry.lastAsked = pixelsPerUnit;
+        entry.lastFit = static_cast<std::size_t>(best - entry.variants.data());
         return best->region;
     }
     // Only a picture without a fitting copy looks for its nearest one: nearly every sprite drawn
@@ -218,14 +232,14 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
         std::any_of(entry.variants.begin(), entry.variants.end(), [need](const Variant& variant) {
             return variant.pixelsPerUnit < need && variant.pixelsPerUnit * kReuseRatio >= need;
         });
-    const float made =
-        creeping ? std::min(need * kCreepHeadroom, kMaxRasterPixels / longSide) : need;
+    const float made = creeping ? std::min(need * kCreepHeadroom, entry.greatestDensity) : need;
     if (entry.variants.size() >= kMaxVariants) {
         const auto stalest = std::min_element(
             entry.variants.begin(), entry.variants.end(),
             [](const Variant& a, const Variant& b) { return a.usedFrame < b.usedFrame; });
         entry.variants.erase(stalest);
     }
+    entry.lastAsked = kNothingAsked;  // a new copy may fit better
     entry.rasterFrame = frame;
     const AtlasRegion* region = Rasterise(entry, made);
     return region ? *region : atlas.StandIn();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,12 @@ private:
         SpriteInfo info;
         std::string source;  // the SVG text, kept for rasterising at other sizes
         std::vector<Variant> variants;
+        // The pixels per unit that rasterising keeps within, from the size of the long side.
+        float leastDensity = 0, greatestDensity = 0;
+        // The latest density asked for that a copy fitted, and that copy; not a number once the
+        // copies have changed.
+        float lastAsked = std::numeric_limits<float>::quiet_NaN();
+        std::size_t lastFit = 0;
         std::uint32_t generation = 0;
         std::uint64_t rasterFrame = 0;  // the atlas frame of the latest copy
         bool warned = false;
