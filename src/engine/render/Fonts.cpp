@@ -21,6 +21,10 @@ constexpr int kMaxPixelSize = 1024;
 constexpr int kMaxOutline = 64;
 // New glyphs rasterised in one frame before stand-ins are used; enough for a screenful of text.
 constexpr int kGlyphsPerFrame = 160;
+// While a glyph's size moves, a copy this close in size stands in for the frames below after a
+// glyph was last made.
+constexpr float kStandInRatio = 1.25f;
+constexpr std::uint64_t kSettleFrames = 8;
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -221,16 +225,26 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
     outline = std::clamp(outline, 0, kMaxOutline);
     const std::uint64_t key = GlyphKey(face, code, pixelSize, bold, outline);
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-    // A text whose size moves every frame (a popup scaling in) would rasterise every glyph at
-    // every size; past the frame's budget the nearest size already made stands in, scaled.
-    auto& sizes = families[GlyphKey(face, code, 0, bold, outline > 0)];
+    // A text whose size moves every frame (a popup scaling in, a bouncing title) would rasterise
+    // every glyph at every size. While a glyph is being made at new sizes, a copy within a
+    // small step of the size stands in, scaled; once the size has rested a few frames, the
+    // copy for it follows. Past the frame's budget, the nearest size made stands in whatever it is.
+    Family& family = families[GlyphKey(face, code, 0, bold, outline > 0)];
+    auto& sizes = family.sizes;
     const auto nearest = [&]() -> const GlyphImage& {
         const auto best = std::min_element(sizes.begin(), sizes.end(), [&](auto a, auto b) {
             return std::abs(a.first - pixelSize) < std::abs(b.first - pixelSize);
         });
         return glyphs.at(best->second);
     };
-    if (rasterisedThisFrame >= kGlyphsPerFrame && !sizes.empty()) return nearest();
+    if (!sizes.empty()) {
+        if (rasterisedThisFrame >= kGlyphsPerFrame) return nearest();
+        const GlyphImage& close = nearest();
+        const bool moving = atlas.Frame() < family.madeIn + kSettleFrames;
+        if (moving && close.pixelSize <= pixelSize * kStandInRatio &&
+            close.pixelSize * kStandInRatio >= pixelSize)
+            return close;
+    }
     ++rasterisedThisFrame;
     Face* source = FaceAt(face);
     std::optional<GlyphImage> image =
@@ -243,6 +257,7 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
     }
     image->pixelSize = pixelSize;
     sizes.emplace_back(pixelSize, key);
+    family.madeIn = atlas.Frame();
     return glyphs.emplace(key, *image).first->second;
 }
 

@@ -72,8 +72,13 @@ private:
     std::unordered_map<std::string, FontId> byPattern;
     std::unordered_map<std::uint64_t, Choice> choices;
     std::unordered_map<std::uint64_t, GlyphImage> glyphs;
-    // For each glyph, the sizes it has been rasterised at and their keys.
-    std::unordered_map<std::uint64_t, std::vector<std::pair<int, std::uint64_t>>> families;
+    // For each glyph, the sizes it has been rasterised at and their keys, and the frame it was
+    // last rasterised in.
+    struct Family {
+        std::vector<std::pair<int, std::uint64_t>> sizes;
+        std::uint64_t madeIn = 0;
+    };
+    std::unordered_map<std::uint64_t, Family> families;
     std::uint32_t generation = 0;
     std::uint64_t budgetFrame = 0;
     int rasterisedThisFrame = 0;

@@ -188,17 +188,34 @@ TEST_F(TextTest, DrawingRasterisesAtTheRealPixelSizeWithOutlinesUnderFills) {
 
 TEST_F(TextTest, ATextScalingEveryFrameRasterisesABoundedNumberOfGlyphs) {
     auto& fonts = graphics->Fonts();
-    // Far more new sizes in one frame than the budget: the late ones borrow the nearest size.
+    // A glyph growing by a pixel at a time, as in a popup scaling in: sizes close to one made
+    // borrow it, scaled, so only a few are made.
     int exact = 0;
     for (int size = 10; size < 400; ++size) {
         const engine::GlyphImage& glyph = fonts.Glyph(latin, U'W', size, false, 0);
         if (glyph.pixelSize == size) ++exact;
         EXPECT_FALSE(glyph.blank);
+        EXPECT_LE(glyph.pixelSize, size * 1.25f) << size;
+        EXPECT_GE(glyph.pixelSize * 1.25f, size) << size;
     }
-    EXPECT_LT(exact, 390);
-    EXPECT_GT(exact, 50);
-    graphics->BeginFrame();
+    EXPECT_LT(exact, 30);
+    EXPECT_GT(exact, 5);
+    // Once the size has rested for a few frames, the copy for it is made.
+    for (int frame = 0; frame < 8; ++frame) {
+        graphics->BeginFrame();
+        EXPECT_FALSE(fonts.Glyph(latin, U'W', 399, false, 0).blank);
+    }
     EXPECT_EQ(fonts.Glyph(latin, U'W', 399, false, 0).pixelSize, 399);
+    // Far more new glyphs in one frame than the budget: the late ones borrow the nearest size,
+    // however far it is.
+    graphics->BeginFrame();
+    for (char32_t code = U'a'; code <= U'z'; ++code) fonts.Glyph(latin, code, 12, false, 0);
+    for (int i = 0; i < 8; ++i) graphics->BeginFrame();
+    int made = 0;
+    for (int size = 100; size < 300; ++size)
+        for (char32_t code = U'a'; code <= U'z'; code += 5)
+            if (fonts.Glyph(latin, code, size, false, 0).pixelSize == size) ++made;
+    EXPECT_LE(made, 160);
 }
 
 TEST_F(TextTest, MotionMovesGlyphsOverTime) {
