@@ -22,8 +22,10 @@ constexpr int kMaxOutline = 64;
 // New glyphs rasterised in one frame before stand-ins are used; enough for a screenful of text.
 constexpr int kGlyphsPerFrame = 160;
 // While a glyph's size moves, a copy this close in size stands in for the frames below after a
-// glyph was last made.
-constexpr float kStandInRatio = 1.25f;
+// glyph was last made. A larger copy drawn smaller stays sharp for longer than a smaller one
+// drawn larger.
+constexpr float kLargerStandIn = 2;
+constexpr float kSmallerStandIn = 1.25f;
 constexpr std::uint64_t kSettleFrames = 8;
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -226,9 +228,9 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
     const std::uint64_t key = GlyphKey(face, code, pixelSize, bold, outline);
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
     // A text whose size moves every frame (a popup scaling in, a bouncing title) would rasterise
-    // every glyph at every size. While a glyph is being made at new sizes, a copy within a
-    // small step of the size stands in, scaled; once the size has rested a few frames, the
-    // copy for it follows. Past the frame's budget, the nearest size made stands in whatever it is.
+    // every glyph at every size. While a glyph is being made at new sizes, a copy close to the
+    // size stands in, scaled; once the size has rested a few frames, the copy for it follows. Past
+    // the frame's budget, the nearest size made stands in whatever it is.
     Family& family = families[GlyphKey(face, code, 0, bold, outline > 0)];
     auto& sizes = family.sizes;
     const auto nearest = [&]() -> const GlyphImage& {
@@ -241,8 +243,8 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
         if (rasterisedThisFrame >= kGlyphsPerFrame) return nearest();
         const GlyphImage& close = nearest();
         const bool moving = atlas.Frame() < family.madeIn + kSettleFrames;
-        if (moving && close.pixelSize <= pixelSize * kStandInRatio &&
-            close.pixelSize * kStandInRatio >= pixelSize)
+        if (moving && close.pixelSize <= pixelSize * kLargerStandIn &&
+            close.pixelSize * kSmallerStandIn >= pixelSize)
             return close;
     }
     ++rasterisedThisFrame;
