@@ -13,6 +13,7 @@
 #include "game/menus/UIPopup.h"
 #include "game/menus/UIProlonger.h"
 #include "game/menus/UpgradeTowerLevel.h"
+#include "game/rewards/BoostMenu.h"
 #include "game/rewards/ShopPopup.h"
 #include "game/rewards/UIShopAds.h"
 #include "game/wall/WallManager.h"
@@ -304,6 +305,10 @@ void GameProgressionManager::UpdateBoostTime() {
     const DataManager* data = DataManager::Instance.get();
     if (data && boostTimer)
         boostTimer->SetText(Misc::toTime(static_cast<float>(data->data.boostTimer)));
+    const PopupManager* popups = PopupManager::Instance.get();
+    if (auto* menu = popups ? dynamic_cast<BoostMenu*>(popups->popupBoost) : nullptr;
+        menu && menu->IsOpen())
+        menu->UpdateTimer();
 }
 
 // --- loops -------------------------------------------------------------------------------------

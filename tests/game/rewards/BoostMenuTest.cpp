@@ -30,6 +30,17 @@ TEST_F(AdsTest, TheFirstBoostIsFreeAndLaterOnesCostGems) {
     EXPECT_EQ(Save().gems, 7);
 }
 
+// The open menu's time left runs down with the boost, a second at a time.
+TEST_F(AdsTest, AnOpenBoostMenuCountsTheBoostDown) {
+    StartWithAds();
+    Boost().Show();
+    Boost().Buy();
+    ASSERT_EQ(Save().boostTimer, 900);
+    Run(2.05f);
+    EXPECT_EQ(Save().boostTimer, 898);
+    EXPECT_EQ(Boost().textRemain->text(), "14:58");
+}
+
 TEST_F(AdsTest, FourBoostAdsEarnTheBonusOnceAcrossRestarts) {
     StartWithAds();
     Watch(AdType::Boost);

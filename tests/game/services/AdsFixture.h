@@ -167,6 +167,7 @@ private:
         menu.buttonAd = &scene.CreateObject("Ad", &root).AddComponent<engine::Button>();
         menu.textPrice = &scene.CreateObject("Price", &root).AddComponent<engine::Text>();
         menu.textDuration = &scene.CreateObject("Duration", &root).AddComponent<engine::Text>();
+        menu.textRemain = &scene.CreateObject("Remain", &root).AddComponent<engine::Text>();
         menu.buyIcon = &scene.CreateObject("Gem", &root);
         root.SetActive(false);
         managers.GetComponent<game::PopupManager>()->popupBoost = &menu;
