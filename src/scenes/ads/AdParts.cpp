@@ -33,7 +33,8 @@ engine::Button& WatchButton(engine::Object& parent, glm::vec2 anchor, glm::vec2 
     engine::Object& label =
         kit::Box(button.object(), "Label", {0.5f, 0.5f}, {size.x - side - 28, size.y - 16},
                  {0.5f, 0.5f}, {side * 0.5f + 4, -3});
-    Caption(label, "ad.teaser_text", "Watch Ad", size.y * 0.4f);
+    // Most languages need two lines for it beside the mark.
+    Caption(label, "ad.teaser_text", "Watch Ad", size.y * 0.4f).style.wrap = true;
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "game/data/Translator.h"
 #include "game/hud/AmmoRefill.h"
 #include "game/hud/ButtonTime.h"
 #include "game/hud/EnemyUIManager.h"
@@ -45,6 +46,7 @@ void BuildWaveIndicator(const Context& context, game::EnemyUIManager& ui) {
     kit::Picture(icon, "icons/zombie").preserveAspect = true;
     engine::Object& word = kit::Box(plate, "Caption", {0, 0.5f}, {100, 44}, {0, 0.5f}, {70, 0});
     kit::Label(word, "Wave", 32, engine::TextAlign::Left, kit::kInk, 0);
+    word.AddComponent<game::Translator>().textValue = "main.wave";
     engine::Object& number = kit::Box(plate, "Number", {1, 0.5f}, {70, 44}, {1, 0.5f}, {-20, 0});
     auto& setter = indicator.AddComponent<game::WaveSetter>();
     setter.waveText = &kit::Label(number, "", 34, engine::TextAlign::Right, kit::kInk, 0);
@@ -79,6 +81,7 @@ void BuildBanners(const Context& context, game::EnemyUIManager& ui) {
     auto* caption = start.FindChild("Text")->GetComponent<engine::RectTransform>();
     caption->anchorMax = {0.58f, 1};
     start.FindChild("Text")->GetComponent<engine::Text>()->SetText("Wave");
+    start.FindChild("Text")->AddComponent<game::Translator>().textValue = "main.wave";
     engine::Object& number =
         kit::Box(start, "Number", {0.58f, 0.5f}, {150, 80}, {0, 0.5f}, {4, -4});
     auto& setter = start.AddComponent<game::WaveSetter>();

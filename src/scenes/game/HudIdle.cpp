@@ -5,6 +5,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "game/data/Translator.h"
 #include "game/hud/EnemyUIManager.h"
 #include "game/hud/PanelHelpers.h"
 #include "game/hud/UIMainHud.h"
@@ -39,6 +40,7 @@ void BuildStartButton(const Context& context, game::EnemyUIManager& ui) {
     kit::Picture(next, "ui/capsule_light");
     engine::Object& word = kit::Box(next, "Caption", {0, 0.5f}, {110, 40}, {0, 0.5f}, {22, 0});
     kit::Label(word, "Wave", 28, engine::TextAlign::Left, kit::kInk, 0);
+    word.AddComponent<game::Translator>().textValue = "main.wave";
     engine::Object& number = kit::Box(next, "Number", {1, 0.5f}, {76, 40}, {1, 0.5f}, {-22, 0});
     auto& label = kit::Label(number, "", 30, engine::TextAlign::Right, kit::kInk, 0);
     auto& setter = next.AddComponent<game::WaveSetter>();
@@ -54,6 +56,7 @@ void BuildStartButton(const Context& context, game::EnemyUIManager& ui) {
     engine::Object& caption =
         kit::Box(start.object(), "Label", {0.5f, 0.46f}, {190, 60}, {0.5f, 0.5f}, {36, 0});
     kit::Label(caption, "START", 44);
+    caption.AddComponent<game::Translator>().textValue = "main.start";
     start.onClick.push_back([&setter] { setter.StartWave(); });
 
     engine::Object& tip =
@@ -62,6 +65,7 @@ void BuildStartButton(const Context& context, game::EnemyUIManager& ui) {
     engine::Object& tipText = kit::Fill(tip, "Text", 10);
     kit::Label(tipText, "Build a tower on a free slot", 26, engine::TextAlign::Center, kit::kInk,
                0);
+    tipText.AddComponent<game::Translator>().textValue = "main.build_tip";
     tip.SetActive(false);
 
     ui.buttonSpawn = &container;
@@ -131,25 +135,28 @@ void BuildUpgradeBar(const Context& context) {
         kit::Tone tone;
         const char* icon;
         const char* caption;
+        const char* key;  // of the caption's translations
         void (game::UIMainHud::*open)();
         const char* category;  // of the upgrade menu
     };
     const std::array entries{
-        Entry{"ButtonUpgradeWorkers", kit::Tone::Blue, "icons/hud_armory", "Armory", nullptr,
-              "armory"},
-        Entry{"ButtonUpgradeTowers", kit::Tone::Blue, "icons/hud_towers", "Towers", nullptr,
-              "tower"},
-        Entry{"ButtonUpgradeDrones", kit::Tone::Blue, "icons/drones", "Drones", nullptr, "drones"},
-        Entry{"ButtonUpgradeWall", kit::Tone::Blue, "icons/wall_hp", "Wall",
+        Entry{"ButtonUpgradeWorkers", kit::Tone::Blue, "icons/hud_armory", "Armory",
+              "upgrade.tab.armory", nullptr, "armory"},
+        Entry{"ButtonUpgradeTowers", kit::Tone::Blue, "icons/hud_towers", "Towers",
+              "upgrade.tab.tower", nullptr, "tower"},
+        Entry{"ButtonUpgradeDrones", kit::Tone::Blue, "icons/drones", "Drones",
+              "upgrade.tab.drones", nullptr, "drones"},
+        Entry{"ButtonUpgradeWall", kit::Tone::Blue, "icons/wall_hp", "Wall", "upgrade.wall.title",
               &game::UIMainHud::OpenWallUpgrade, nullptr},
-        Entry{"ButtonTowerLevel", kit::Tone::Blue, "icons/tower_start_level", "Level",
+        Entry{"ButtonTowerLevel", kit::Tone::Blue, "icons/tower_start_level", "Level", "main.level",
               &game::UIMainHud::OpenTowerLevelup, nullptr},
-        Entry{"ButtonAutoMerge", kit::Tone::Gold, "icons/hud_auto_merge", "Merge",
+        Entry{"ButtonAutoMerge", kit::Tone::Gold, "icons/hud_auto_merge", "Merge", "main.merge",
               &game::UIMainHud::AutoMergeTowers, nullptr},
     };
     for (const Entry& entry : entries) {
         engine::Button& button = kit::IconButton(bar, entry.name, entry.tone, entry.icon, {0, 0.5f},
                                                  kBarButton, entry.caption, {0, 0.5f});
+        button.object().FindChild("Label")->AddComponent<game::Translator>().textValue = entry.key;
         kit::Box(button.object(), "Target", {0.5f, 0}, {10, 10});
         if (entry.open) button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });
         if (entry.category)

@@ -21,6 +21,8 @@ namespace {
 constexpr float kRowHeight = 96;
 constexpr float kRowGap = 12;
 constexpr float kRowWidth = 540;
+// The death mode's caption ends before its minus button.
+constexpr float kDeathLabelWidth = 190;
 
 engine::Object& SettingRow(engine::Object& content, const std::string& name, int index,
                            const std::string& icon, const std::string& key,
@@ -103,8 +105,9 @@ void BuildSettings(const rewards::Context& context) {
     menu.dropdown = &dropdown;
 
     // The death-mode factor in use, halved and doubled within what the player has reached.
-    engine::Object& deathRow = SettingRow(frame.content, "RowDeathMode", index++,
-                                          "icons/death_mode", "settings.death_mode", "Death mode");
+    engine::Object& deathRow =
+        SettingRow(frame.content, "RowDeathMode", index++, "icons/death_mode",
+                   "settings.death_mode", "Death mode", kDeathLabelWidth);
     engine::Object& minus =
         kit::Box(deathRow, "ButtonMinus", {1, 0.5f}, {64, 64}, {1, 0.5f}, {-170, 0});
     kit::Picture(minus, "ui/button_minus", true);
