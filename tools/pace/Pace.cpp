@@ -208,7 +208,6 @@ void Report(const std::vector<Run>& runs, const std::vector<Json>& answers, int 
         if (runs[i].frugal) continue;
         const Json& answer = answers[i];
         const Json& list = answer.value("waves", Json::array());
-        double firstGame = -1;
         int earlyLosses = 0, won = 0, losses = 0, run = 0, longestRun = 0, affordable = 0,
             breaks = 0;
         bool everAll = false;
@@ -222,29 +221,25 @@ void Report(const std::vector<Run>& runs, const std::vector<Json>& answers, int 
             if (win) {
                 ++won;
                 run = 0;
-                if (won == 1)
-                    firstGame = attempt.value("idle", 0.0) + attempt["seconds"].get<double>();
             } else {
                 ++losses;
                 longestRun = std::max(longestRun, ++run);
                 if (won < 8) ++earlyLosses;
             }
-            if (won == 0 && !win) firstGame = -1;
         }
         // The first game lasts from the start to the first won wave, losses included.
-        double toFirstWin = 0;
+        double firstGame = 0;
         for (const Json& attempt : list) {
-            toFirstWin += attempt.value("idle", 0.0) + attempt["seconds"].get<double>();
+            firstGame += attempt.value("idle", 0.0) + attempt["seconds"].get<double>();
             if (attempt["won"].get<bool>()) break;
         }
-        firstGame = toFirstWin;
         double longest = lengths.empty() ? 0 : *std::max_element(lengths.begin(), lengths.end());
         // The frugal run of the same seed.
         std::string frugal = "-";
         for (std::size_t j = 0; j < runs.size(); ++j) {
             if (!runs[j].frugal || runs[j].seed != runs[i].seed) continue;
             int wins = 0;
-            frugal = "never";
+            frugal = answers[j].value("ok", false) ? "never" : "stuck";
             for (const Json& attempt : answers[j].value("waves", Json::array())) {
                 if (!attempt["won"].get<bool>()) {
                     frugal = fmt::format("wave {}", wins + 1);
@@ -278,6 +273,16 @@ void Report(const std::vector<Run>& runs, const std::vector<Json>& answers, int 
                     answer.value("ok", false)
                         ? ""
                         : fmt::format("  ({})", answer.value("error", "")).c_str());
+        std::string rich;
+        int attemptNumber = 0;
+        for (const Json& attempt : list) {
+            ++attemptNumber;
+            if (attempt.value("allAffordable", false))
+                rich +=
+                    fmt::format(" {}:{}", attempt["level"].get<int>(), attempt["wave"].get<int>());
+        }
+        if (!rich.empty())
+            std::printf("       every purchase affordable before (level:wave):%s\n", rich.c_str());
         std::string firsts;
         for (const auto& [kind, wave] : kinds) firsts += fmt::format(" {}@{}", kind, wave);
         std::printf("       first wave of each kind (%zu of 9):%s\n", kinds.size(), firsts.c_str());

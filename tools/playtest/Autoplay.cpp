@@ -118,10 +118,10 @@ const game::Level* LevelOf(int number) {
     return data ? data->GetLevel(number) : nullptr;
 }
 
-// On the map: the highest level that opens. Keeps the map shut when only the current one does.
+// On the map: the highest level that opens, when it is above the current one.
 bool ChooseLevel(Driver& driver, const Json& ui) {
     const Json* best = nullptr;
-    int highest = 0;
+    int highest = driver.State()["save"].value("currentMapLevel", 1);
     for (const Json& item : ui["items"]) {
         const std::string path = item["path"];
         const auto at = path.find("Level_");
@@ -161,12 +161,15 @@ void CloseMenu(Driver& driver) {
         if (FindItem(ui,
                      [](const std::string& path) { return path.starts_with("Canvas/LeftMenu/"); }))
             return;
+        const bool card =
+            FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonWatch"); });
         if (const Json* close = FindItem(
                 ui, [](const std::string& path) { return EndsWith(path, "ButtonClose"); })) {
             TapItem(driver, *close, 1.0);
             ClearPopups(driver);
             return;
         }
+        if (!card) return;  // nothing open, or nothing that hides its close button
         driver.Advance(1.0);
     }
 }
@@ -233,11 +236,10 @@ bool OpenMenu(Driver& driver, const std::string& button) {
     return true;
 }
 
-// What each shop asks for its cheapest purchase now, and its dearest: towers on free slots,
+// What each shop asks for its cheapest purchase now: towers on free slots,
 // every upgrade menu, the power-ups still locked.
 struct Prices {
     std::map<std::string, double> cheapest;
-    double dearest = 0;
 };
 
 Prices Survey(Driver& driver) {
@@ -246,7 +248,6 @@ Prices Survey(Driver& driver) {
         if (price >= kNoPrice) return;
         auto [entry, added] = prices.cheapest.emplace(shop, price);
         if (!added) entry->second = std::min(entry->second, price);
-        prices.dearest = std::max(prices.dearest, price);
     };
     const Json field = driver.Ui();
     note(kTowers, CheapestSlot(field));
@@ -283,6 +284,18 @@ void Merge(Driver& driver) {
     }
 }
 
+// Whether a slot is still free; asked of the field, so only when nothing lies over it.
+bool FreeSlot(Driver& driver) {
+    CloseMenu(driver);
+    const Json state = driver.State();
+    const Json ui = driver.Ui();
+    int slots = 0;
+    for (const Json& item : ui["items"])
+        slots += item["path"].get<std::string>().starts_with("field/") ? 1 : 0;
+    // Every tower stands on a slot: a field showing fewer items than towers is covered.
+    return slots == 0 || slots > static_cast<int>(state["towers"].size());
+}
+
 // Buys from one shop while `wanted` agrees and the coins last; returns what it asks now.
 template <typename Wanted>
 double BuyFrom(Driver& driver, const std::string& shop, Wanted wanted) {
@@ -296,7 +309,7 @@ double BuyFrom(Driver& driver, const std::string& shop, Wanted wanted) {
             if (!affordable(CheapestSlot(driver.Ui(), &slot))) break;
             TapItem(driver, slot);
             if (Money(driver) >= before) break;
-            Merge(driver);
+            if (!FreeSlot(driver)) Merge(driver);  // towers spread over the slots cover more
         }
         return CheapestSlot(driver.Ui());
     }
@@ -337,9 +350,38 @@ double BuyFrom(Driver& driver, const std::string& shop, Wanted wanted) {
     return next;
 }
 
-// The tower level costs gems: raise it whenever the gems and the player's progress allow.
+// Every coin purchase the player could make now, at its price: a tower on a free slot, the next
+// level of each upgrade, each locked power-up and, once one is unlocked, its own upgrades.
+std::vector<double> CoinPrices(const Json& ui) {
+    std::vector<double> prices;
+    const game::DataManager* data = game::DataManager::Instance.get();
+    if (!data || !data->gm()) return prices;
+    const game::GameData& config = *data->gm();
+    if (const double slot = CheapestSlot(ui); slot < kNoPrice) prices.push_back(slot);
+    const auto unlocked = [&](const std::string& id) {
+        const auto& list = data->data.powerupUnlocked;
+        return std::any_of(list.begin(), list.end(),
+                           [&](const auto& entry) { return entry && *entry == id; });
+    };
+    for (const auto& [id, powerup] : config.powerupData)
+        if (!unlocked(id)) prices.push_back(powerup.cost);
+    for (const game::UpgradeData& saved : data->data.upgradeData) {
+        if (!saved.upgradeType) continue;
+        const game::Upgrade* upgrade = config.upgradesData.Find(*saved.upgradeType);
+        if (!upgrade || upgrade->gems || saved.level >= upgrade->MaxLevel()) continue;
+        if (config.powerupData.Contains(upgrade->upgradeCategory) &&
+            !unlocked(upgrade->upgradeCategory))
+            continue;
+        prices.push_back(upgrade->CalculateUpgradeCost(config, saved.level + 1));
+    }
+    return prices;
+}
+
+// The tower level costs gems: raise it when the gems and the player's progress allow, once every
+// slot is built: it lifts the towers standing, but makes each new tower dearer.
 void BuyTowerLevel(Driver& driver) {
-    for (int bought = 0; bought < 4 && OpenMenu(driver, "ButtonTowerLevel"); ++bought) {
+    for (int bought = 0; bought < 4 && !FreeSlot(driver) && OpenMenu(driver, "ButtonTowerLevel");
+         ++bought) {
         const Json ui = driver.Ui();
         const Json* upgrade =
             FindItem(ui, [](const std::string& path) { return EndsWith(path, "ButtonUpgrade"); });
@@ -357,10 +399,10 @@ bool TutorialDone(const Json& state) {
     return false;
 }
 
-// Between waves: merge, then spend the coins cheapest first across every shop, merging again
-// after each new tower, then the gems.
+// Between waves: spend the coins across every shop, merging towers only when the slots are
+// full, then the gems.
 void Build(Driver& driver) {
-    Merge(driver);
+    if (!FreeSlot(driver)) Merge(driver);
     Prices prices = Survey(driver);
     // The coins are spread over the shops: each buy goes to the shop that would have had the
     // least of this break's spending after it, towers counting for two since they merge.
@@ -428,6 +470,7 @@ void MoveOnIfOpen(Driver& driver) {
     const int current = save.value("currentMapLevel", 1);
     const game::Level* level = LevelOf(current);
     if (!level || !level->endless || save.value("unlockedMapLevel", 1) <= current) return;
+    WaitForOffers(driver);  // a card may lie over the map's buttons
     if (OpenMenu(driver, "ButtonMap")) ClearPopups(driver);
 }
 
@@ -471,11 +514,13 @@ Json Autoplay(Driver& driver, const AutoplayPlan& plan) {
         const Json first = driver.State();
         if (!first.contains("wave")) return Failed(answer, "not in a battle");
         // What the player could afford as the break began.
-        const Prices prices = Survey(driver);
+        const std::vector<double> prices = CoinPrices(driver.Ui());
         const double purse = Money(driver);
-        bool some = false;
-        for (const auto& [shop, price] : prices.cheapest) some = some || price <= purse;
-        const bool all = !prices.cheapest.empty() && prices.dearest <= purse;
+        const bool some =
+            std::any_of(prices.begin(), prices.end(), [&](double price) { return price <= purse; });
+        const bool all =
+            !prices.empty() &&
+            std::all_of(prices.begin(), prices.end(), [&](double price) { return price <= purse; });
         if (plan.buysAfterTutorial || !TutorialDone(first))
             Build(driver);
         else

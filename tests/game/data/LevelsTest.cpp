@@ -108,6 +108,13 @@ TEST_F(Levels, UntouchedLevelGetsItsStartAgainEvenWithUpgradesRaised) {
 }
 
 TEST_F(Levels, UnlockingAndCompletion) {
+    // The rule is tried on numbers of its own, not on the built-in tuning's: the first level
+    // opens the next at wave 20 and has thirty waves.
+    game::Level& tuned = Data().gm()->levelsData[0];
+    tuned.unlockNext = 20;
+    while (tuned.wavesPlan.size() < 30)
+        tuned.wavesPlan.Insert(static_cast<int>(tuned.wavesPlan.size()) + 1,
+                               tuned.wavesPlan.begin()->second);
     const game::Level* first = level(1);
     const game::Level* second = level(2);
     ASSERT_TRUE(first && second);

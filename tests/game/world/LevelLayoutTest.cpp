@@ -128,9 +128,11 @@ TEST_F(LevelLayout, RestoringAFinishedLevelUnlocksTheNext) {
     Buy(0);
     Game().SaveCurrentLevel();
     // The last wave was won but the game ended before the claim: the counter stands at the
-    // level's unlock wave while the next level is still locked.
+    // wave that opens the next level (its unlock wave, else its last) while that is still locked.
     game::LevelData& record = Data().GetOrCreateLevelData(1);
-    record.wave = Data().curLevel->unlockNext;
+    const game::Level& level = *Data().curLevel;
+    record.wave =
+        level.unlockNext > 0 ? level.unlockNext : static_cast<int>(level.wavesPlan.size());
     ASSERT_FALSE(Data().IsLevelUnlocked(2));
     Game().SetupGame();
     EXPECT_TRUE(Data().IsLevelUnlocked(2));
