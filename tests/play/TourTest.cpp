@@ -79,6 +79,8 @@ protected:
         for (const auto& [wave, entries] : first.wavesPlan)
             if (wave <= 3) plan.Insert(wave, entries);
         first.wavesPlan = std::move(plan);
+        first.endless = false;
+        first.unlockNext = 0;  // completing it opens the next
         game::Level& second = config.levelsData.at(1);
         game::Dictionary<int, std::vector<game::WaveData>> flood;
         flood.Insert(1, {{0, "b1", 8}, {120, "b1", 8}, {240, "b1", 8}});
@@ -111,12 +113,24 @@ protected:
             if (item["path"].get<std::string>().starts_with(start)) found.push_back(item);
         return found;
     }
-    /// The paths of the reachable items, but for those that start with the part left out.
-    static std::string Paths(const Json& ui, const std::string& leftOut = "\n") {
+    static std::string Paths(const Json& ui) {
         std::string paths;
-        for (const auto& item : ui["items"])
-            if (const std::string path = item["path"]; !path.starts_with(leftOut))
-                paths += path + "\n";
+        for (const auto& item : ui["items"]) paths += item["path"].get<std::string>() + "\n";
+        return paths;
+    }
+    /// The reachable buttons of the menus. Left out: the power-up list, whose entries'
+    /// pressability can lag behind the purse, and the field, which an ad offer that comes on the
+    /// wall clock may cover (the saved field is compared instead).
+    std::string Hud() const {
+        std::string paths;
+        const Json ui = driver->Ui();
+        for (const auto& item : ui["items"]) {
+            const std::string path = item["path"];
+            for (const char* kept :
+                 {"Canvas/LeftMenu/", "Canvas/LeftIdle/", "Canvas/TopBar/", "Canvas/SocialButtons/",
+                  "Canvas/ButtonStartContainer/", "field/tower/"})
+                if (path.starts_with(kept)) paths += path + "\n";
+        }
         return paths;
     }
     void TapAt(const Json& item) {
@@ -427,6 +441,7 @@ void Tour::WinTheLevel() {
     // The completed level asks for the next one on the map.
     Dismiss();
     ASSERT_TRUE(Shown("Canvas/PopupMap"));
+    EXPECT_EQ(Save().unlockedMapLevel, 2);
     ASSERT_TRUE(Tap("PopupMap/Frame/Picture/Level_2"));
     driver->Advance(3);
     EXPECT_FALSE(Shown("Canvas/PopupMap"));
@@ -477,7 +492,7 @@ void Tour::LoseAWave() {
 void Tour::ComeBack() {
     driver->Advance(1);
     const Json before = driver->State()["save"];
-    const std::string reachable = Paths(driver->Ui(), "Canvas/PowerupsIdle/");
+    const std::string reachable = Hud();
     Restart();
     driver->Advance(1);
     const Json after = driver->State()["save"];
@@ -511,7 +526,7 @@ void Tour::ComeBack() {
                 << "level " << level + 1 << ": " << key;
     EXPECT_FALSE(Save().allowSound) << "switched off before the restart";
     EXPECT_EQ(Save().currentLanguage.value_or(""), "de-DE");
-    EXPECT_EQ(Paths(driver->Ui(), "Canvas/PowerupsIdle/"), reachable);
+    EXPECT_EQ(Hud(), reachable);
 }
 
 TEST_F(Tour, AFirstGameByTapsOnly) {
