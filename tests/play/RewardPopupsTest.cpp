@@ -95,6 +95,12 @@ protected:
         }
         return game::AdsManager::Instance->IsAvailable();
     }
+    /// The stand-in ad card counts down on the wall clock; then its finish button pays.
+    bool WatchTheAdToItsEnd() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5200));
+        driver->Advance(0.5);
+        return TapItem("AdCard/Frame/ButtonFinish");
+    }
     /// Plays until the popup opens; false when it does not within the time.
     bool PlayUntilOpen(const game::UIPopup* popup, double seconds) {
         for (double played = 0; played < seconds && !popup->IsOpen(); played += 0.5)
@@ -160,9 +166,12 @@ TEST_F(RewardPopupsInTheGame, TheFallenWallOffersRetryAndTheBonusesGoOnToTheSpec
     EXPECT_FALSE(Shown("Canvas/PopupGameOver/Frame/Content/NoAds"));
     EXPECT_EQ(TextAt("Canvas/PopupGameOver/Frame/Content/Bonus/RewardCell_1/Title"), "Repair");
 
-    // Three watched ads: the repair, the refill and the fire rain; then only the special button.
+    // Three ads watched to their end from the bonus button: the repair, the refill and the fire
+    // rain; then only the special button.
     for (int ad = 0; ad < 3; ++ad) {
-        screen->GiveReward();
+        ASSERT_TRUE(WaitForAnAd()) << ad;
+        ASSERT_TRUE(TapItem("PopupGameOver/Frame/Content/ButtonBonus")) << ad;
+        ASSERT_TRUE(WatchTheAdToItsEnd()) << ad;
         driver->Advance(0.5);
         EXPECT_EQ(Shown("Canvas/PopupGameOver/Frame/Content/ButtonContinue"), ad < 2) << ad;
     }
