@@ -87,7 +87,7 @@ TEST_F(BuiltInConfigTest, EveryLevelPlansItsWavesFromOneOnward) {
     int number = 0;
     for (const game::Level& level : Tables().levelsData) {
         EXPECT_EQ(level.level, ++number);
-        EXPECT_FALSE(level.wavesPlan.empty()) << level.level;
+        EXPECT_GE(level.wavesPlan.size(), 25u) << level.level;
         int wave = 0;
         for (const auto& [key, entries] : level.wavesPlan) {
             EXPECT_EQ(key, ++wave) << level.level;
