@@ -95,6 +95,15 @@ protected:
         }
         return game::AdsManager::Instance->IsAvailable();
     }
+    /// Plays on until the item can be tapped, as a player waits for a button to come back, and
+    /// taps it; false when it does not within the game time.
+    bool TapWhenShown(const std::string& end, double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.2) {
+            if (TapItem(end)) return true;
+            driver->Advance(0.2);
+        }
+        return TapItem(end);
+    }
     /// The stand-in ad card counts down on the wall clock; then its finish button pays.
     bool WatchTheAdToItsEnd() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5200));
@@ -170,7 +179,7 @@ TEST_F(RewardPopupsInTheGame, TheFallenWallOffersRetryAndTheBonusesGoOnToTheSpec
     // rain; then only the special button.
     for (int ad = 0; ad < 3; ++ad) {
         ASSERT_TRUE(WaitForAnAd()) << ad;
-        ASSERT_TRUE(TapItem("PopupGameOver/Frame/Content/ButtonBonus")) << ad;
+        ASSERT_TRUE(TapWhenShown("PopupGameOver/Frame/Content/ButtonBonus", 3)) << ad;
         ASSERT_TRUE(WatchTheAdToItsEnd()) << ad;
         driver->Advance(0.5);
         EXPECT_EQ(Shown("Canvas/PopupGameOver/Frame/Content/ButtonContinue"), ad < 2) << ad;
