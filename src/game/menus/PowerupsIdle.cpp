@@ -41,6 +41,10 @@ void PowerupsIdle::CreateButtons() {
     UpdateValues();
 }
 
+void PowerupsIdle::OnEnable() {
+    UpdateValues();
+}
+
 void PowerupsIdle::UpdateValues() {
     if (!object().activeInHierarchy()) return;
     for (PowerupIdle* entry : powerups)

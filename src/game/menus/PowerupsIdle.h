@@ -26,6 +26,10 @@ public:
 
     void CreateButtons();
     void UpdateValues();
+
+protected:
+    // Coins that came while the list was hidden (a battle's rewards) count when it shows again.
+    void OnEnable() override;
 };
 
 /// One power-up between waves: locked with its price, or unlocked. Pressing it opens the unlock

@@ -211,6 +211,23 @@ TEST_F(PowerupsTest, LockedPowerupsOpenTheirUnlockPopupAndUnlockForCoins) {
     EXPECT_TRUE(Popup<game::UpgradePowerup>(&game::PopupManager::popupUpgradePowerup).IsOpen());
 }
 
+// Coins won while the list is away (a battle's rewards) count when it comes back.
+TEST_F(PowerupsTest, TheBetweenWaveListTakesTheCoinsWonWhileItWasHidden) {
+    Begin([](Json& json) { json["game_data"]["powerups_v2"]["skyfall"]["cost"] = 300; });
+    game::PowerupIdle* entry = nullptr;
+    for (game::PowerupIdle* e : IdleBar().powerups)
+        if (e->id == "skyfall") entry = e;
+    ASSERT_NE(entry, nullptr);
+    Save().money = 0;
+    IdleBar().UpdateValues();
+    ASSERT_FALSE(entry->button->interactable);
+    IdleBar().object().SetActive(false);
+    Save().money = 1000;
+    IdleBar().UpdateValues();  // the wallet's refresh skips a hidden list
+    IdleBar().object().SetActive(true);
+    EXPECT_TRUE(entry->button->interactable);
+}
+
 TEST_F(PowerupsTest, APowerupUnlockedElsewhereOpensItsUpgradesWhateverTheCoins) {
     Begin([](Json& json) { json["game_data"]["powerups_v2"]["skyfall"]["cost"] = 300; });
     game::PowerupIdle* entry = nullptr;
