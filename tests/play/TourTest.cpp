@@ -469,6 +469,12 @@ void Tour::WinTheLevel() {
 // The second level's first wave is too much for one tower: the wall falls, the wave is tried
 // again from the game-over screen, and the field stands ready for it.
 void Tour::LoseAWave() {
+    // The level's new kinds may be announced first, when the ads' wall clock let the notice's
+    // moment come before this; the player reads it and goes on.
+    if (Shown("Canvas/PopupNewEnemies")) {
+        ASSERT_TRUE(Tap("PopupNewEnemies/Frame/Content/ButtonOk"));
+        driver->Advance(1);
+    }
     OpenAndClose("LeftIdle/ButtonMap", "PopupMap");
     const auto free = Items("field/slot/");
     ASSERT_FALSE(free.empty());
