@@ -61,6 +61,11 @@ protected:
             if (cell->id == id) return *cell;
         throw std::out_of_range(id);
     }
+    game::PowerupIdle& Entry(const std::string& id) {
+        for (game::PowerupIdle* entry : IdleBar().powerups)
+            if (entry->id == id) return *entry;
+        throw std::out_of_range(id);
+    }
     game::Powerup& Record(const std::string& id) { return *Data().gm()->powerupData.Find(id); }
     game::PopupManager& Popups() { return *game::PopupManager::Instance.get(); }
     template <typename T>

@@ -184,10 +184,7 @@ TEST_F(PowerupsTest, LockedPowerupsOpenTheirUnlockPopupAndUnlockForCoins) {
     cell.Buy();
     EXPECT_FALSE(Record("skyfall").isActive);
 
-    game::PowerupIdle* entry = nullptr;
-    for (game::PowerupIdle* e : IdleBar().powerups)
-        if (e->id == "skyfall") entry = e;
-    ASSERT_NE(entry, nullptr);
+    game::PowerupIdle* entry = &Entry("skyfall");
     Save().money = 299;
     IdleBar().UpdateValues();
     EXPECT_FALSE(entry->button->interactable);
@@ -214,10 +211,7 @@ TEST_F(PowerupsTest, LockedPowerupsOpenTheirUnlockPopupAndUnlockForCoins) {
 // Coins won while the list is away (a battle's rewards) count when it comes back.
 TEST_F(PowerupsTest, TheBetweenWaveListTakesTheCoinsWonWhileItWasHidden) {
     Begin([](Json& json) { json["game_data"]["powerups_v2"]["skyfall"]["cost"] = 300; });
-    game::PowerupIdle* entry = nullptr;
-    for (game::PowerupIdle* e : IdleBar().powerups)
-        if (e->id == "skyfall") entry = e;
-    ASSERT_NE(entry, nullptr);
+    game::PowerupIdle* entry = &Entry("skyfall");
     Save().money = 0;
     IdleBar().UpdateValues();
     ASSERT_FALSE(entry->button->interactable);
@@ -230,10 +224,7 @@ TEST_F(PowerupsTest, TheBetweenWaveListTakesTheCoinsWonWhileItWasHidden) {
 
 TEST_F(PowerupsTest, APowerupUnlockedElsewhereOpensItsUpgradesWhateverTheCoins) {
     Begin([](Json& json) { json["game_data"]["powerups_v2"]["skyfall"]["cost"] = 300; });
-    game::PowerupIdle* entry = nullptr;
-    for (game::PowerupIdle* e : IdleBar().powerups)
-        if (e->id == "skyfall") entry = e;
-    ASSERT_NE(entry, nullptr);
+    game::PowerupIdle* entry = &Entry("skyfall");
     Save().money = 0;
     IdleBar().UpdateValues();
     ASSERT_FALSE(entry->button->interactable);
