@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Channels.h"
+#include "engine/audio/MusicDecoder.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -24,7 +26,8 @@ constexpr int kMixerChannels = 48;
 
 struct Entry {
     std::unique_ptr<AudioClip> clip;
-    bool failed = false;  // warned once; not tried again while the device stays open
+    bool failed = false;    // warned once; not tried again while the device stays open
+    bool decoding = false;  // music whose samples are on their way
 };
 
 bool isOpen = false;
@@ -32,6 +35,8 @@ int frequency = kFrequency;
 int outputChannels = kOutputChannels;
 std::uint16_t sampleFormat = AUDIO_S16SYS;
 std::map<std::string, Entry> cache;  // by path below the assets folder
+// Never freed, so that clips asked for as the program exits still find it.
+MusicDecoder& decoder = *new MusicDecoder;
 
 bool StartDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
@@ -48,6 +53,21 @@ bool StartSilentDevice() {
     const bool started = StartDevice();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     return started;
+}
+
+// The clip's entry when it still wants its samples and the device is open, with its file;
+// nothing (and a warning for a missing file) otherwise.
+std::optional<std::filesystem::path> Wanted(const std::string& relative, Entry& entry,
+                                            bool hasSamples) {
+    if (hasSamples || entry.decoding || !isOpen || entry.failed) return std::nullopt;
+    std::filesystem::path path = Assets::Path(relative);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Log::Warning("the sound {} is missing", path.string());
+        entry.failed = true;
+        return std::nullopt;
+    }
+    return path;
 }
 
 float Seconds(const Mix_Chunk& chunk) {
@@ -80,10 +100,13 @@ void Audio::Open() {
 void Audio::Close() {
     if (!isOpen) return;
     Channels::Close();
+    decoder.Finish();
+    for (const MusicDecoder::Decoded& done : decoder.Collect()) Mix_FreeChunk(done.samples);
     for (auto& [path, entry] : cache) {
         if (entry.clip->samples) Mix_FreeChunk(entry.clip->samples);
         entry.clip->samples = nullptr;
         entry.failed = false;
+        entry.decoding = false;
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -91,23 +114,15 @@ void Audio::Close() {
     isOpen = false;
 }
 
-const AudioClip* Audio::Load(const std::string& folder, const std::string& name) {
-    const std::string relative = folder + "/" + name + ".ogg";
+const AudioClip* Audio::LoadClip(const std::string& name) {
+    const std::string relative = "sounds/" + name + ".ogg";
     Entry& entry = cache[relative];
     if (!entry.clip) entry.clip.reset(new AudioClip(name));
-    if (entry.clip->samples) return entry.clip.get();
-    if (!isOpen || entry.failed) return nullptr;
-
-    const std::filesystem::path path = Assets::Path(relative);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        Log::Warning("the sound {} is missing", path.string());
-        entry.failed = true;
-        return nullptr;
-    }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+    const auto path = Wanted(relative, entry, entry.clip->samples);
+    if (!path) return entry.clip->samples ? entry.clip.get() : nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV(path->string().c_str());
     if (!chunk) {
-        Log::Warning("the sound {} cannot be read: {}", path.string(), Mix_GetError());
+        Log::Warning("the sound {} cannot be read: {}", path->string(), Mix_GetError());
         entry.failed = true;
         return nullptr;
     }
@@ -120,12 +135,45 @@ bool Audio::IsOpen() {
     return isOpen;
 }
 
-const AudioClip* Audio::LoadClip(const std::string& name) {
-    return Load("sounds", name);
+const AudioClip* Audio::LoadMusic(const std::string& name) {
+    const std::string relative = "music/" + name + ".ogg";
+    Entry& entry = cache[relative];
+    if (!entry.clip) entry.clip.reset(new AudioClip(name));
+    const auto path = Wanted(relative, entry, entry.clip->samples);
+    if (!path) return entry.clip->samples || entry.decoding ? entry.clip.get() : nullptr;
+    // Opening the file as a stream reads its headers and its length without decoding it, so a
+    // broken file is told at once.
+    Mix_Music* stream = Mix_LoadMUS(path->string().c_str());
+    if (!stream) {
+        Log::Warning("the sound {} cannot be read: {}", path->string(), Mix_GetError());
+        entry.failed = true;
+        return nullptr;
+    }
+    entry.clip->seconds = static_cast<float>(std::max(0.0, Mix_MusicDuration(stream)));
+    Mix_FreeMusic(stream);
+    entry.decoding = true;
+    decoder.Decode(*entry.clip, path->string());
+    return entry.clip.get();
 }
 
-const AudioClip* Audio::LoadMusic(const std::string& name) {
-    return Load("music", name);
+bool Audio::Ready(const AudioClip& clip) {
+    if (clip.samples) return true;
+    const auto decoded = decoder.Collect();
+    if (decoded.empty()) return false;
+    for (const MusicDecoder::Decoded& done : decoded) {
+        if (done.samples) {
+            done.clip->samples = done.samples;
+            done.clip->seconds = Seconds(*done.samples);
+        } else {
+            Log::Warning("the music {} cannot be decoded", done.clip->name());
+        }
+    }
+    for (auto& [path, entry] : cache) {
+        if (!entry.decoding) continue;
+        entry.decoding = false;
+        entry.failed = !entry.clip->samples;
+    }
+    return clip.samples != nullptr;
 }
 
 std::vector<const AudioClip*> Audio::LoadClipVariants(const std::string& name) {

@@ -11,11 +11,12 @@ namespace engine {
 
 namespace {
 
-// Large pages keep a whole level's pictures and glyphs on one or two textures, so that sorting
-// by depth seldom switches textures.
-constexpr int kPreferredPageSize = 4096;
+// A page holds the pictures of a screen or two, so that sorting by depth seldom switches
+// textures; more pages are added as the game shows more. A page is held whole by the driver from
+// the moment it is made (16 MB), so a larger one would mostly hold nothing.
+constexpr int kPreferredPageSize = 2048;
 // Enough for every picture of a level at a phone's density, several times over.
-constexpr int kMaxPages = 8;
+constexpr int kMaxPages = 32;
 // Transparent pixels around each picture, so that filtering never reads a neighbour.
 constexpr int kPadding = 2;
 constexpr int kBlockSize = 4;

@@ -20,10 +20,11 @@ struct AtlasRegion {
     int width = 0, height = 0;
 };
 
-/// A few large textures that pictures and glyphs are packed into, shelf by shelf, so that most
-/// of a frame samples one texture and goes out in few draw calls. A picture too large for a page
-/// gets a texture of its own. When every page is full, the next frame starts the atlas afresh
-/// and whatever is drawn then is packed again.
+/// Textures that pictures and glyphs are packed into, shelf by shelf, so that most of a frame
+/// samples few textures and goes out in few draw calls. It starts with one page and adds another
+/// whenever a picture fits on none. A picture too large for a page gets a texture of its own.
+/// When no more pages can be had, the next frame starts the atlas afresh and whatever is drawn
+/// then is packed again.
 class Atlas {
 public:
     explicit Atlas(Display& display);

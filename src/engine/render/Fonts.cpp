@@ -19,8 +19,9 @@ namespace {
 constexpr int kMeasureSize = 128;
 constexpr int kMaxPixelSize = 1024;
 constexpr int kMaxOutline = 64;
-// New glyphs rasterised in one frame before stand-ins are used; enough for a screenful of text.
-constexpr int kGlyphsPerFrame = 160;
+// New glyphs rasterised in one frame before stand-ins are used, a few milliseconds' worth; the
+// rest of a screenful of new text follows in the next frames.
+constexpr int kGlyphsPerFrame = 32;
 // While a glyph's size moves, a copy this close in size stands in for the frames below after a
 // glyph was last made. A larger copy drawn smaller stays sharp for longer than a smaller one
 // drawn larger.
@@ -248,6 +249,7 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
             return close;
     }
     ++rasterisedThisFrame;
+    ++rasterCount;
     Face* source = FaceAt(face);
     std::optional<GlyphImage> image =
         source ? Rasterise(*source, code, pixelSize, bold, outline) : GlyphImage{};

@@ -58,6 +58,8 @@ public:
     /// frame, or the atlas has no room left until it is packed afresh, a copy at another size may
     /// come back; its pixelSize tells how to scale it.
     const GlyphImage& Glyph(FontId face, char32_t code, int pixelSize, bool bold, int outline);
+    /// How many glyphs were rasterised, for tests and the frame statistics.
+    int RasterCount() const { return rasterCount; }
 
 private:
     struct Face;
@@ -82,6 +84,7 @@ private:
     std::uint32_t generation = 0;
     std::uint64_t budgetFrame = 0;
     int rasterisedThisFrame = 0;
+    int rasterCount = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -22,6 +23,9 @@ static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 namespace {
 
 const glm::mat3x2 kIdentity({1, 0}, {0, 1}, {0, 0});
+// What a frame spends on rasterising ahead; with the frame's own work it stays well inside one
+// refresh.
+constexpr std::chrono::microseconds kWarmUpPerFrame{4000};
 
 }  // namespace
 
@@ -30,7 +34,12 @@ float ScaleOf(const glm::mat3x2& transform) {
 }
 
 Graphics::Graphics(Display& display, const std::filesystem::path& artFolder)
-    : display(display), atlas(display), sprites(atlas, artFolder), fonts(atlas) {}
+    : display(display),
+      artFolder(artFolder),
+      atlas(display),
+      sprites(atlas, artFolder),
+      fonts(atlas),
+      warmUp(*this) {}
 
 void Graphics::BeginFrame() {
     const glm::vec2 size = display.DrawableSize();
@@ -38,6 +47,7 @@ void Graphics::BeginFrame() {
     canvas.SetViewport(size);
     atlas.BeginFrame();
     list.Clear();
+    warmUp.Run(kWarmUpPerFrame);
 }
 
 const AtlasRegion& Graphics::RegionFor(SpriteId sprite, const glm::mat3x2& toScreen,
@@ -47,6 +57,9 @@ const AtlasRegion& Graphics::RegionFor(SpriteId sprite, const glm::mat3x2& toScr
     const glm::vec2 stretch{own.x > 0 ? size.x / own.x : 1, own.y > 0 ? size.y / own.y : 1};
     const float pixels =
         std::max(glm::length(toScreen[0]) * stretch.x, glm::length(toScreen[1]) * stretch.y);
+    // A picture drawn at no size shows nothing, and is not worth a copy (a popup scaling in
+    // starts from nothing).
+    if (pixels == 0) return atlas.White();
     return sprites.Region(sprite, pixels);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Views.h"
+#include "engine/render/WarmUp.h"
 
 namespace engine {
 
@@ -42,8 +43,12 @@ public:
     FontLibrary& Fonts() { return fonts; }
     Atlas& Pictures() { return atlas; }
     DrawList& List() { return list; }
+    /// Rasterising queued ahead of first drawings; each frame does some of it.
+    WarmUp& Prewarm() { return warmUp; }
+    const std::filesystem::path& ArtFolder() const { return artFolder; }
 
-    /// Starts a frame: fits the camera and canvas to the window and clears the draw list.
+    /// Starts a frame: fits the camera and canvas to the window, clears the draw list and spends
+    /// a few milliseconds on the rasterising queued ahead.
     void BeginFrame();
 
     /// A picture at its own size: the transform maps its SVG units (top left origin, y down).
@@ -90,9 +95,11 @@ private:
     const AtlasRegion& RegionFor(SpriteId sprite, const glm::mat3x2& toScreen, glm::vec2 size);
 
     Display& display;
+    std::filesystem::path artFolder;
     Atlas atlas;
     SpriteLibrary sprites;
     FontLibrary fonts;
+    WarmUp warmUp;
     DrawList list;
 };
 

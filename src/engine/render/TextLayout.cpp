@@ -32,31 +32,6 @@ struct Line {
     float width, scale;
 };
 
-char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xe  ? 3
-                 : (lead >> 3) == 0x1e ? 4
-                                       : 0;
-    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
-        ++at;
-        return 0xfffd;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7f >> length);
-    for (int i = 1; i < length; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xc0) != 0x80) {
-            ++at;
-            return 0xfffd;
-        }
-        code = code << 6 | (next & 0x3f);
-    }
-    at += static_cast<std::size_t>(length);
-    return code;
-}
-
 bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0xa0;
 }
@@ -276,6 +251,31 @@ float AlignShare(TextVerticalAlign align) {
 }
 
 }  // namespace
+
+char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xe  ? 3
+                 : (lead >> 3) == 0x1e ? 4
+                                       : 0;
+    if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+        ++at;
+        return 0xfffd;
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        if ((next & 0xc0) != 0x80) {
+            ++at;
+            return 0xfffd;
+        }
+        code = code << 6 | (next & 0x3f);
+    }
+    at += static_cast<std::size_t>(length);
+    return code;
+}
 
 std::string_view TextLayout::LinkAt(glm::vec2 point) const {
     for (const LinkArea& link : links) {

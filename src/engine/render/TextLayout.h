@@ -79,6 +79,10 @@ TextLayout LayoutText(FontLibrary& fonts, std::string_view text, const TextStyle
 glm::vec2 MeasureText(FontLibrary& fonts, std::string_view text, const TextStyle& style,
                       float maxWidth = 0);
 
+/// The character at `at` of UTF-8 text, moving `at` past it; a broken sequence reads as U+FFFD
+/// and moves on by one byte.
+char32_t DecodeUtf8(std::string_view text, std::size_t& at);
+
 /// How far a moving glyph is pushed at a moment, in units of its size.
 glm::vec2 MotionOffset(TextMotion motion, int index, float time);
 

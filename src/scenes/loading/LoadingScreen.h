@@ -15,6 +15,9 @@ namespace scenes {
 
 /// The first screen, shown while the data manager loads the save and the configuration: the logo
 /// in the player's script, a bar that fills as the start-up goes, and a line for English players.
+/// While it waits, it rasterises the pictures of the field, the interface and its popups and the
+/// characters of the player's language, a few each frame, so that the battle scene shows without
+/// a stall.
 class LoadingScreen final : public engine::Component {
 public:
     static inline engine::Handle<LoadingScreen> Instance;
@@ -34,6 +37,9 @@ private:
     void OnCreate() override;
     void Start() override;
     void Update() override;
+    void QueueWarmUp();
+
+    bool warmUpQueued = false;
 };
 
 }  // namespace scenes
