@@ -305,7 +305,7 @@ private:
         if (!libraries.emplace(id, std::move(name)).second) Fail("library id used twice");
     }
 
-    void Register(std::int32_t id, Value node) {
+    void Register(std::int32_t id, const Value& node) {
         if (!nodes.emplace(id, node).second)
             Fail("object id " + std::to_string(id) + " used twice");
     }
@@ -370,7 +370,7 @@ private:
             info->library = Library(Int32());
         }
         classes.emplace(id, info);
-        return ReadObject(id, std::move(info));
+        return ReadObject(id, info);
     }
 
     Value ReadObjectLike(std::int32_t id, std::int32_t metadataId) {
@@ -379,7 +379,7 @@ private:
         return ReadObject(id, found->second);
     }
 
-    Value ReadObject(std::int32_t id, std::shared_ptr<const ClassInfo> info) {
+    Value ReadObject(std::int32_t id, const std::shared_ptr<const ClassInfo>& info) {
         // Every member value takes at least one byte.
         NeedEach(info->memberNames.size(), 1);
         TakeSlots(info->memberNames.size());
