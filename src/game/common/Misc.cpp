@@ -49,7 +49,8 @@ std::string ScaledDigits(float value, int decimals) {
     const int shift = exponent - (kFloatDigits - 1) + decimals;
     if (shift >= 0) return digits + std::string(static_cast<std::size_t>(shift), '0');
     if (-shift > kFloatDigits) return "0";
-    const auto keep = static_cast<std::size_t>(kFloatDigits + shift);
+    const int kept = kFloatDigits + shift;
+    const auto keep = static_cast<std::size_t>(kept);
     const bool up = digits[keep] >= '5';
     digits.resize(keep);
     if (digits.empty()) digits = "0";

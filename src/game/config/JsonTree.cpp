@@ -19,6 +19,8 @@ constexpr std::size_t kMaxDepth = 64;
 
 // Builds the tree from the parser's events. Objects are appended to directly; each open object
 // keeps an index of its keys, so that finding a repeated key costs no walk over the others.
+// The empty root's constructor throws only for a type other than null.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 class TreeBuilder final : public nlohmann::json_sax<Json> {
 public:
     Json TakeRoot() { return std::move(root); }

@@ -57,9 +57,9 @@ void DataManager::InitializeLevelData(LevelData& record) const {
 void DataManager::EnsureUpgradeEntries(std::vector<UpgradeData>& list) const {
     if (!gm()) return;
     for (const auto& [key, upgrade] : gm()->upgradesData) {
-        const bool present = std::any_of(list.begin(), list.end(), [&key](const UpgradeData& e) {
-            return e.upgradeType == key;
-        });
+        const bool present =
+            std::any_of(list.begin(), list.end(),
+                        [&type = key](const UpgradeData& e) { return e.upgradeType == type; });
         if (!present) list.push_back(UpgradeData{key, 0});
     }
 }

@@ -15,7 +15,6 @@ public:
 
     void SetDestination(glm::vec3 point);
     glm::vec3 destination() const { return goal; }
-    bool hasDestination() const { return hasGoal; }
     bool reachedDestination() const;
 
 protected:

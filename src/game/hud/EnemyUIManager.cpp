@@ -129,9 +129,7 @@ void EnemyUIManager::ApplySpawnButtonState(bool visible, bool immediate) {
             animatorSpawn->Advance(0);
         }
         SetClose(animatorSpawn, false);
-    } else if (immediate) {
-        buttonSpawn->SetActive(false);
-    } else if (animatorSpawn && buttonSpawn->activeSelf()) {
+    } else if (!immediate && animatorSpawn && buttonSpawn->activeSelf()) {
         SetClose(animatorSpawn, true);
     } else {
         buttonSpawn->SetActive(false);

@@ -226,7 +226,8 @@ private:
         auto widen = [&out](const auto& stored) {
             using S = std::decay_t<decltype(stored)>;
             if constexpr (Widens<S, T>()) {
-                out = static_cast<T>(stored);
+                // A stored SByte is a signed number, and widening keeps its sign.
+                out = static_cast<T>(stored);  // NOLINT(bugprone-signed-char-misuse)
                 return true;
             } else {
                 return false;

@@ -116,8 +116,9 @@ void UpgradeUIHelper::UpdateUpgradeValues(const UpgradeList& upgrades, const Row
     const GameData* gm = data ? data->gm() : nullptr;
     if (!gm) return;
     for (const auto& [key, upgrade] : upgrades) {
-        const auto found = std::find_if(rows.begin(), rows.end(),
-                                        [&](const auto& entry) { return entry.first == key; });
+        const auto found = std::find_if(rows.begin(), rows.end(), [&type = key](const auto& entry) {
+            return entry.first == type;
+        });
         if (found == rows.end() || !found->second || !upgrade) continue;
         UpgradeItemView& row = *found->second;
         const int level = UpgradeHelper::GetLevel(data->data.upgradeData, key);

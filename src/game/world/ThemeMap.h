@@ -26,7 +26,6 @@ public:
 
     /// Shows the look that the configuration gives the coming wave.
     void ChangeTheme();
-    int CurrentTheme() const { return _curTheme; }
 
 private:
     int _curTheme = 0;
