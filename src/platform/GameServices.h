@@ -45,7 +45,6 @@ public:
     virtual ~GameServices() = default;
 
     virtual Call SignIn(SignedIn done) = 0;
-    virtual bool IsSignedIn() const = 0;
     virtual std::string PlayerName() const = 0;
 
     /// Opens the saved game of that name; where several copies exist, the one with the most play

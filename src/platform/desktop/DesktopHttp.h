@@ -18,7 +18,7 @@ struct HttpTransfer;
 class DesktopHttp final : public Http {
 public:
     /// A reply larger than this is refused whole; the configuration document is far smaller.
-    static constexpr std::size_t kMaxReplyBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kMaxReplyBytes = std::size_t{4} * 1024 * 1024;
     /// Used when a caller gives no timeout, so that no transfer can hang for the whole run.
     static constexpr std::chrono::milliseconds kLongestTimeout{30'000};
 

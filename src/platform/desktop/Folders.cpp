@@ -37,8 +37,7 @@ std::filesystem::path PackagedAssetsFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto installed =
-            executable.parent_path().parent_path() / "share" / "scrapwall" / "assets";
+        auto installed = executable.parent_path().parent_path() / "share" / "scrapwall" / "assets";
         if (std::filesystem::is_directory(installed, error)) return installed;
     }
     return SCRAPWALL_SOURCE_ASSETS;

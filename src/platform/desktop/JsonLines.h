@@ -14,13 +14,12 @@ namespace platform::desktop {
 /// begun. So at most twice the size is kept on disk.
 class JsonLines {
 public:
-    static constexpr std::size_t kRotateBytes = 1024 * 1024;
+    static constexpr std::size_t kRotateBytes = std::size_t{1024} * 1024;
 
     explicit JsonLines(std::filesystem::path file, std::size_t rotateBytes = kRotateBytes);
 
     /// Appends the record with the current time under "time".
     Status Append(nlohmann::ordered_json record);
-    const std::filesystem::path& File() const { return file; }
 
 private:
     std::filesystem::path file;

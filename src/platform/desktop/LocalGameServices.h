@@ -31,7 +31,6 @@ public:
                       std::filesystem::path cloudFolder, std::string playerName);
 
     Call SignIn(SignedIn done) override;
-    bool IsSignedIn() const override { return signedIn; }
     std::string PlayerName() const override { return playerName; }
 
     Call OpenSavedGame(const std::string& name, Opened done) override;
