@@ -17,8 +17,6 @@
 #include <optional>
 #include <string>
 
-extern char** environ;
-
 namespace {
 
 using platform::Notification;

@@ -186,7 +186,7 @@ TEST(HttpStalls, NoBackendHoldsUpAFrameOrTheQuit) {
 }
 
 struct SmallReplyHttp : HttpFixture {
-    static constexpr std::size_t kLimit = 64 * 1024;
+    static constexpr std::size_t kLimit = std::size_t{64} * 1024;
     SmallReplyHttp() : HttpFixture(kLimit) {}
 };
 

@@ -20,7 +20,7 @@ constexpr auto kLongestConnection = std::chrono::seconds(30);
 constexpr int kSliceMs = 20;
 constexpr int kDripMs = 60;
 // An endless reply stops here at the latest.
-constexpr size_t kMostStreamed = 256u * 1024 * 1024;
+constexpr size_t kMostStreamed = size_t{256} * 1024 * 1024;
 
 // Sends in slices, so that a client that stops reading cannot hold the server past its stop.
 bool SendAll(int connection, const std::string& bytes, const std::atomic<bool>& stopping) {
@@ -206,7 +206,7 @@ void LoopbackServer::Stream(int connection) {
                  stopping)) {
         return;
     }
-    const std::string chunk(64 * 1024, 'x');
+    const std::string chunk(size_t{64} * 1024, 'x');
     const auto deadline = Clock::now() + kLongestConnection;
     for (size_t sent = 0; !stopping && sent < kMostStreamed && Clock::now() < deadline;
          sent += chunk.size()) {

@@ -33,6 +33,7 @@ private:
 int Pick(const std::vector<double>& weights, game::RandomSource& random) {
     int picked = -1;
     std::vector<WeightedChanceParam> options;
+    options.reserve(weights.size());
     for (int i = 0; i < static_cast<int>(weights.size()); ++i) {
         options.emplace_back([&picked, i] { picked = i; }, weights[i]);
     }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,13 +31,13 @@ void ExpectCovered(const Json& source, const Json& read, const std::string& path
         ASSERT_TRUE(read.is_object()) << path;
         for (const auto& [key, value] : source.items()) {
             ASSERT_TRUE(read.contains(key)) << path << "." << key << " is not read by the game";
-            ExpectCovered(value, read[key], path + "." + key);
+            ExpectCovered(value, read[key], fmt::format("{}.{}", path, key));
         }
     } else if (source.is_array()) {
         ASSERT_TRUE(read.is_array()) << path;
         ASSERT_EQ(source.size(), read.size()) << path;
         for (std::size_t i = 0; i < source.size(); ++i) {
-            ExpectCovered(source[i], read[i], path + "[" + std::to_string(i) + "]");
+            ExpectCovered(source[i], read[i], fmt::format("{}[{}]", path, i));
         }
     } else if (source.is_number()) {
         ASSERT_TRUE(read.is_number()) << path;

@@ -143,8 +143,8 @@ struct Install {
         notifications = scheduler.get();
         services.notifications = std::move(scheduler);
         services.ads = std::make_unique<platform::desktop::StandInAds>(services.mailbox);
-        services.referrer =
-            std::make_unique<platform::desktop::FixedReferrer>(services.mailbox, referrer);
+        services.referrer = std::make_unique<platform::desktop::FixedReferrer>(services.mailbox,
+                                                                               std::move(referrer));
     }
 
     std::filesystem::path SaveFile() const { return files->DataFolder() / "q5.dat"; }

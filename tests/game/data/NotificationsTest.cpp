@@ -46,7 +46,7 @@ protected:
 };
 
 // Untranslated keys show as themselves, which makes the texts easy to tell apart.
-void Texts(Json& n, std::vector<int> times) {
+void Texts(Json& n, const std::vector<int>& times) {
     n["enabled"] = true;
     n["titles"] = {"T"};
     n["texts"] = {"X"};

@@ -170,7 +170,7 @@ TEST_F(ChangedGraph, SkipsUnknownMembersWhateverTheyHold) {
     auto type = std::make_shared<nrbf::ClassInfo>(*Root().type);
     nrbf::Object& root = graph.AddObject(type);
     root.values = Root().values;
-    auto add = [&](const std::string& name, nrbf::TypeInfo declared, nrbf::Value value) {
+    auto add = [&](const std::string& name, nrbf::TypeInfo declared, const nrbf::Value& value) {
         type->memberNames.push_back(name);
         type->memberTypes.push_back(std::move(declared));
         root.values.push_back(value);
