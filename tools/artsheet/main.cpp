@@ -10,7 +10,9 @@
 
 #include "Sheets.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     CLI::App app{"Writes PNG contact sheets of the battlefield pictures and rigs"};
     std::string assets = "assets";
     std::string out = "build/artsheet";
@@ -51,4 +53,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "artsheet: " << error.what() << '\n';
+        return 1;
+    }
 }

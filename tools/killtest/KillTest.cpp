@@ -146,9 +146,7 @@ private:
     FILE* out = nullptr;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App cli{"Kills the game at random moments of a run that saves all the time"};
     std::string program;
     std::string folder;
@@ -229,4 +227,16 @@ int main(int argc, char** argv) {
         kills, startsWithSave, failures, local ? local->timeTotal : 0.0f,
         local ? local->totalWaves : 0.0f, cloud ? cloud->totalWaves : 0.0f, leftovers);
     return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        // A folder that cannot be emptied or listed ends the run.
+        std::fprintf(stderr, "killtest: %s\n", error.what());
+        return 1;
+    }
 }

@@ -37,9 +37,7 @@ using engine::Object;
 using engine::RectTransform;
 
 constexpr Color kInk = Color::Rgb(0x2a2033);
-constexpr Color kPaper = Color::Rgb(0xf7ecd2);
 constexpr Color kNight = Color::Rgb(0x3a3148);
-constexpr Color kGold = Color::Rgb(0xffd23f);
 
 const char* const kLatin = "Roboto:style=Black";
 const char* const kChinese = "Noto Sans CJK SC:style=Bold";
