@@ -52,7 +52,7 @@ TEST_F(AudioTest, ClipsAndMusicLoadOnceWithTheirLengths) {
 TEST_F(AudioTest, MissingOrBrokenFilesWarnOnceByName) {
     testsupport::TempDir root;
     std::filesystem::create_directories(root / "sounds");
-    std::ofstream(root / "sounds/empty.ogg");
+    std::ofstream(root / "sounds/empty.ogg").close();
     std::ofstream(root / "sounds/garbage.ogg") << "OggS but not really a sound at all";
     engine::Assets::SetRoot(root.Path());
 

@@ -146,6 +146,7 @@ TEST(NavWorld, SameInputsGiveSamePaths) {
             return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
         };
         std::vector<NavAgentHandle> walkers;
+        walkers.reserve(60);
         for (int i = 0; i < 60; ++i)
             walkers.push_back(
                 world.AddWalker({next(0, 20), next(0, 20)}, {next(0, 20), next(0, 20)}));

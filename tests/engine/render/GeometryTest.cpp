@@ -22,7 +22,7 @@ Rect Covered(const Vertex* quad) {
 }
 
 TEST(NineSlice, CornersKeepTheirSizeAndTextureWhileTheMiddleStretches) {
-    std::array<Vertex, 4 * engine::kMaxNineSliceQuads> out;
+    std::array<Vertex, std::size_t{4} * engine::kMaxNineSliceQuads> out;
     // A 100x100 picture with borders 20 left, 10 top, 30 right, 40 bottom, over 300x200.
     const int quads = engine::WriteNineSlice(out.data(), kIdentity, {10, 20, 300, 200}, {100, 100},
                                              {20, 10, 30, 40}, kUv, kWhite);
@@ -43,7 +43,7 @@ TEST(NineSlice, CornersKeepTheirSizeAndTextureWhileTheMiddleStretches) {
 }
 
 TEST(NineSlice, BordersShrinkEvenlyWhenTheRectIsSmallerThanThem) {
-    std::array<Vertex, 4 * engine::kMaxNineSliceQuads> out;
+    std::array<Vertex, std::size_t{4} * engine::kMaxNineSliceQuads> out;
     // 40 wide with borders 30 + 50: both scale by a half; 80 high with borders 10 + 30 fit, and
     // a middle column of no width is left out.
     const int quads = engine::WriteNineSlice(out.data(), kIdentity, {0, 0, 40, 80}, {100, 100},
@@ -94,7 +94,7 @@ TEST(Fill, BarsShowTheirAmountFromTheChosenEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
-        std::array<Vertex, 4 * engine::kMaxFillQuads> out;
+        std::array<Vertex, std::size_t{4} * engine::kMaxFillQuads> out;
         const int quads = engine::WriteFill(out.data(), kIdentity, {0, 0, 200, 40},
                                             {c.method, c.origin, true, c.amount}, kUv, kWhite);
         if (c.shown.w == 0) {
@@ -115,7 +115,7 @@ TEST(Fill, BarsShowTheirAmountFromTheChosenEnd) {
 }
 
 TEST(Fill, RadialSweepsClockwiseFromTheTop) {
-    std::array<Vertex, 4 * engine::kMaxFillQuads> out;
+    std::array<Vertex, std::size_t{4} * engine::kMaxFillQuads> out;
     const auto sweep = [&](float amount, bool clockwise) {
         return engine::WriteFill(
             out.data(), kIdentity, {0, 0, 100, 100},

@@ -31,7 +31,8 @@ TEST_F(RenderTest, ABattleGoesOutInAFewDrawCalls) {
     for (int frame = 0; frame < 2; ++frame) {
         graphics->BeginFrame();
         for (int z = 0; z < 150; ++z) {
-            const glm::vec2 at{static_cast<float>(z % 15) - 7, static_cast<float>(z / 15) - 5};
+            const int column = z % 15, row = z / 15;
+            const glm::vec2 at{static_cast<float>(column) - 7, static_cast<float>(row) - 5};
             for (std::size_t p = 0; p < parts.size(); ++p) {
                 graphics->DrawSprite(
                     parts[p], engine::Compose(world, Scaled(0.01f, at + glm::vec2(0, 0.1f * p))),

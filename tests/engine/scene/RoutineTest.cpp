@@ -16,21 +16,21 @@ public:
     Routine Tick(float interval, int count) {
         for (int i = 0; i < count; ++i) {
             ticks.push_back(engine::Time::time());
-            co_await Seconds(interval);
+            co_await Seconds{interval};
         }
     }
     Routine DeactivateSelfAfter(float delay) {
-        co_await Seconds(delay);
+        co_await Seconds{delay};
         object().SetActive(false);
         ticks.push_back(-1);  // still runs until it next waits
-        co_await Seconds(1);
+        co_await Seconds{1};
         ticks.push_back(-2);  // never reached
     }
     Routine StopSelf() {
         co_await engine::NextFrame();
         ticks.push_back(1);
         StopRoutine(self);
-        co_await Seconds(0);
+        co_await Seconds{0};
         ticks.push_back(2);
     }
     Routine Parent() {
