@@ -3,7 +3,7 @@
 // that is new, whether the coins keep something in reach, how long waves last, how soon a player
 // who stops buying loses, and how far across the map the player gets.
 //
-//   pace [--seeds 1,2,3,4,5] [--waves 40] [--jobs 3]
+//   pace [--seeds 1,2,3,4,5] [--waves 40] [--jobs 3] [--detail]
 //
 // Each run is a child process of its own (the game keeps its state in singletons), so runs go
 // side by side, never drawing, as fast as the machine steps them.
@@ -198,7 +198,9 @@ std::map<int, std::vector<std::string>> News(const Json& answer,
     return news;
 }
 
-void Report(const std::vector<Run>& runs, const std::vector<Json>& answers, int waves) {
+// `detail` lists every attempt of each seed too.
+void Report(const std::vector<Run>& runs, const std::vector<Json>& answers, int waves,
+            bool detail) {
     std::printf("pace of the built-in game: %d waves from a new save, no ads\n\n", waves);
     std::printf("%-6s %10s %8s %6s %7s %8s %8s %9s %9s %9s %8s %10s %6s\n", "seed", "tut+w1 s",
                 "lost<=8", "won", "losses", "longest", "afford", "all ever", "median s",
@@ -286,6 +288,30 @@ void Report(const std::vector<Run>& runs, const std::vector<Json>& answers, int 
         std::string firsts;
         for (const auto& [kind, wave] : kinds) firsts += fmt::format(" {}@{}", kind, wave);
         std::printf("       first wave of each kind (%zu of 9):%s\n", kinds.size(), firsts.c_str());
+        std::string lost;
+        for (const Json& attempt : list)
+            if (!attempt["won"].get<bool>())
+                lost +=
+                    fmt::format(" {}:{}", attempt["level"].get<int>(), attempt["wave"].get<int>());
+        if (!lost.empty()) std::printf("       lost (level:wave):%s\n", lost.c_str());
+        std::vector<const Json*> slowest;
+        for (const Json& attempt : list) slowest.push_back(&attempt);
+        std::stable_sort(slowest.begin(), slowest.end(), [](const Json* a, const Json* b) {
+            return (*a)["seconds"].get<double>() > (*b)["seconds"].get<double>();
+        });
+        std::string slow;
+        for (std::size_t k = 0; k < std::min<std::size_t>(3, slowest.size()); ++k)
+            slow += fmt::format(" {}:{} {:.0f}s", (*slowest[k])["level"].get<int>(),
+                                (*slowest[k])["wave"].get<int>(),
+                                (*slowest[k])["seconds"].get<double>());
+        std::printf("       longest waves (level:wave):%s\n", slow.c_str());
+        if (detail)
+            for (const Json& attempt : list)
+                std::printf("         %d:%-3d %-4s %4.0fs  coins %8.0f  dearest %8.0f\n",
+                            attempt["level"].get<int>(), attempt["wave"].get<int>(),
+                            attempt["won"].get<bool>() ? "won" : "lost",
+                            attempt["seconds"].get<double>(), attempt.value("purse", 0.0),
+                            attempt.value("dearest", 0.0));
     }
     std::printf("\nnew by wave, any seed (kind, feature, theme, level):\n");
     int sinceNew = 0, longestGap = 0;
@@ -305,15 +331,18 @@ int main(int argc, char** argv) {
     CLI::App cli{"Plays the game on several seeds and prints its pace."};
     std::vector<std::uint64_t> seeds{1, 2, 3, 4, 5};
     int waves = 40, jobs = 3;
+    bool detail = false;
     cli.add_option("--seeds", seeds, "Seeds to play")->delimiter(',');
     cli.add_option("--waves", waves, "Waves to win on each seed")->check(CLI::PositiveNumber);
     cli.add_option("--jobs", jobs, "Runs side by side")->check(CLI::PositiveNumber);
+    cli.add_flag("--detail", detail,
+                 "List every attempt: its length, the coins and the dearest buy");
     CLI11_PARSE(cli, argc, argv);
     std::vector<Run> runs;
     for (const std::uint64_t seed : seeds) runs.push_back({seed, false});
     for (const std::uint64_t seed : seeds) runs.push_back({seed, true});
     std::fflush(stdout);
     const std::vector<Json> answers = PlayAll(runs, waves, jobs);
-    Report(runs, answers, waves);
+    Report(runs, answers, waves, detail);
     return 0;
 }

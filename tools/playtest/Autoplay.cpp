@@ -521,6 +521,7 @@ Json Autoplay(Driver& driver, const AutoplayPlan& plan) {
         const bool all =
             !prices.empty() &&
             std::all_of(prices.begin(), prices.end(), [&](double price) { return price <= purse; });
+        const double dearest = prices.empty() ? 0 : *std::max_element(prices.begin(), prices.end());
         if (plan.buysAfterTutorial || !TutorialDone(first))
             Build(driver);
         else
@@ -590,7 +591,9 @@ Json Autoplay(Driver& driver, const AutoplayPlan& plan) {
                      {"seconds", std::round(Now() - waveStart)},
                      {"idle", std::round(idle)},
                      {"affordable", some},
-                     {"allAffordable", all}};
+                     {"allAffordable", all},
+                     {"purse", std::round(purse)},
+                     {"dearest", std::round(dearest)}};
         if (plan.onBreak) plan.onBreak(attempt);
         answer["waves"].push_back(std::move(attempt));
         if (!win && plan.stopAtFirstLoss) return answer;

@@ -27,7 +27,8 @@ struct AutoplayPlan {
 ///
 /// Each attempt at a wave is listed under "waves" with its level, wave, whether it was won, its
 /// length in seconds, the seconds spent between waves before it ("idle") and, as the break began,
-/// whether some purchase and whether every purchase was affordable.
+/// whether some purchase and whether every purchase was affordable, the coins then ("purse") and
+/// the price of the dearest purchase in sight ("dearest").
 nlohmann::ordered_json Autoplay(Driver& driver, const AutoplayPlan& plan);
 nlohmann::ordered_json Autoplay(Driver& driver, int wins);
 
