@@ -28,10 +28,9 @@ function(scrapwall_warnings target)
     -Wno-restrict)  # g++ 12 reports string concatenation falsely at -O3
 endfunction()
 
-# One test program per folder of tests/, registered with CTest by name. SERIAL names tests that
-# run alone, with no other test beside them.
+# One test program per folder of tests/, registered with CTest by name.
 function(scrapwall_tests folder)
-  cmake_parse_arguments(T "" "" "DEPS;SERIAL" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
@@ -41,15 +40,6 @@ function(scrapwall_tests folder)
   target_link_libraries(${exe} PRIVATE ${T_DEPS} testsupport GTest::gtest GTest::gtest_main)
   scrapwall_warnings(${exe})
   set(environment "SCRAPWALL_ASSETS=${PROJECT_SOURCE_DIR}/assets;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
-  set(others "")
-  if(T_SERIAL)
-    list(JOIN T_SERIAL ":" serial)
-    set(others TEST_FILTER "-${serial}")
-  endif()
-  gtest_discover_tests(${exe} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 ${others}
+  gtest_discover_tests(${exe} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "${environment}")
-  foreach(name IN LISTS T_SERIAL)
-    add_test(NAME ${name} COMMAND ${exe} --gtest_filter=${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE ENVIRONMENT "${environment}")
-  endforeach()
 endfunction()

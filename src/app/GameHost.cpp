@@ -72,6 +72,13 @@ GameHost::GameHost(const Options& options, bool offscreen) {
     outsideOptions.cloudDir = options.cloudDir;
     outsideOptions.backend = options.backend;
     outsideOptions.referrer = options.referrer;
+    // The ads' time is the game's real time, which stands still with the game (minimised, or
+    // stepped by a test) and runs on while an ad freezes the game.
+    outsideOptions.adClock = [] {
+        const std::chrono::duration<double> since(engine::Time::realtime());
+        return std::chrono::steady_clock::time_point{} +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(since);
+    };
     std::string problem;
     outside = platform::desktop::DesktopServices::Create(outsideOptions, problem);
     if (!outside) throw std::runtime_error(problem);

@@ -1,5 +1,4 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
+#include "PlayedGame.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -17,48 +16,26 @@
 #include "game/workers/WorkerManager.h"
 #include "game/world/GameManager.h"
 #include "game/zombies/Enemy.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
 #include <map>
-#include <memory>
+#include <vector>
 
 namespace {
 
 /// The whole game in the scene "Game" on a fresh save with the wall standing, at a time scale
 /// and a frame rate of the test's choice.
-class BaseInTheGame : public ::testing::TestWithParam<std::tuple<float, int>> {
+class BaseInTheGame : public playing::PlayedAtSpeed {
 protected:
     void SetUp() override {
-        engine::Log::ResetErrorCount();
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 17;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
-        Enemies().wave = 4;  // the wall shows from the fourth wave on
-        Wall().ShowWall();
-        Wall().FindActiveWallColliders();
-        ASSERT_TRUE(Wall().HasActiveWallColliders());
+        PlayedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Boot(17));
+        ASSERT_NO_FATAL_FAILURE(RaiseTheWall());
         Data().data.money = 100000;
     }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
 
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded && game::EnemyManager::Instance;
-    }
-    static game::DataManager& Data() { return *game::DataManager::Instance.get(); }
-    static game::GameManager& Game() { return *game::GameManager::Instance.get(); }
-    static game::EnemyManager& Enemies() { return *game::EnemyManager::Instance.get(); }
-    static game::WallManager& Wall() { return *game::WallManager::Instance.get(); }
     static game::WorkerManager& Workers() { return *game::WorkerManager::Instance.get(); }
 
     /// Towers on every slot, all of them out of ammunition.
@@ -85,22 +62,6 @@ protected:
         const std::vector<game::WaveData> plan{
             {0, kind, each}, {90, kind, each}, {180, kind, each}, {270, kind, each}};
         Data().curLevel->wavesPlan.Insert(Enemies().wave + 1, plan);
-    }
-
-    /// Frames of game time at the test's rate and scale; `check` runs after every frame.
-    template <typename Check>
-    void Run(float seconds, Check check) {
-        const auto [scale, fps] = GetParam();
-        engine::Time::SetTimeScale(scale);
-        const int frames = static_cast<int>(seconds * static_cast<float>(fps) / scale);
-        for (int i = 0; i < frames; ++i) {
-            engine::World::Get().Frame(1.0 / fps);
-            check();
-        }
-        engine::Time::SetTimeScale(1);
-    }
-    void Run(float seconds) {
-        Run(seconds, [] {});
     }
 
     /// Watches the workers: a worker on a run that has not moved a tenth of a unit for the
@@ -143,9 +104,6 @@ protected:
         }
         return true;
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_P(BaseInTheGame, WorkersSupplyEveryTowerAndMendTheWallWithoutGettingStuck) {

@@ -1,70 +1,30 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
+#include "PlayedGame.h"
 #include "engine/core/Time.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
-#include "engine/widgets/Text.h"
 #include "game/buildings/BuildingSlot.h"
+#include "game/config/GameData.h"
 #include "game/data/DataManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
 
 namespace {
 
 /// The whole game on a fresh save, played by taps, drags and the wheel.
-class HudInTheGame : public ::testing::Test {
+class HudInTheGame : public playing::PlayedGame {
 protected:
     void SetUp() override {
-        engine::Log::ResetErrorCount();
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 5;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
+        PlayedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Boot(5));
         driver->Advance(3);
     }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
 
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded;
-    }
-    static bool Shown(const std::string& path) {
-        const engine::Object* object = engine::World::Get().activeScene()->Find(path);
-        return object && object->activeInHierarchy();
-    }
-    /// Taps the reachable item whose path ends so, as a finger would.
-    void TapItem(const std::string& end) {
-        const playtest::Driver::Json ui = driver->Ui();
-        for (const auto& item : ui["items"]) {
-            const std::string path = item["path"];
-            if (path.ends_with(end)) {
-                driver->Tap({item["x"].get<float>(), item["y"].get<float>()});
-                return;
-            }
-        }
-        ADD_FAILURE() << "nothing to tap at " << end;
-    }
     static glm::vec2 CameraAt() {
         const glm::vec3 p = engine::Camera::main()->object().position();
         return {p.x, p.y};
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_F(HudInTheGame, TheStartButtonTradesTheIdleLayoutForTheBattle) {
@@ -75,22 +35,17 @@ TEST_F(HudInTheGame, TheStartButtonTradesTheIdleLayoutForTheBattle) {
     driver->Advance(2);
     EXPECT_FALSE(Shown("Canvas/ButtonStartContainer/StartWaveToolTip"));
 
-    TapItem("ButtonStartWave");
+    Tap("ButtonStartWave");
     driver->Advance(1);
     EXPECT_TRUE(game::EnemyManager::Instance->waveActive);
     for (const char* idle : {"Canvas/ButtonStartContainer", "Canvas/LeftIdle"})
         EXPECT_FALSE(Shown(idle)) << idle;
     for (const char* battle : {"Canvas/WaveIndicator", "Canvas/ButtonTime"})
         EXPECT_TRUE(Shown(battle)) << battle;
-    EXPECT_EQ(engine::World::Get()
-                  .activeScene()
-                  ->Find("Canvas/WaveIndicator/Plate/Number")
-                  ->GetComponent<engine::Text>()
-                  ->text(),
-              "1");
+    EXPECT_EQ(TextAt("Canvas/WaveIndicator/Plate/Number"), "1");
 
     // The speed button steps the game faster and remembers it.
-    TapItem("ButtonTime");
+    Tap("ButtonTime");
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
     EXPECT_EQ(game::DataManager::Instance->data.timeIndex, 1);
 }

@@ -1,21 +1,16 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
+#include "PlayedGame.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
 #include "game/buildings/BuildingSlot.h"
+#include "game/config/GameData.h"
 #include "game/data/DataManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
 #include "game/world/GameManager.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -23,54 +18,21 @@ constexpr float kFirstGoal = 50;  // coins: two towers
 
 /// The whole game on a fresh save whose quests open at once and whose first spending goal is two
 /// towers, played by taps.
-class QuestsInTheGame : public ::testing::Test {
+class QuestsInTheGame : public playing::PlayedGame {
 protected:
     void SetUp() override {
-        engine::Log::ResetErrorCount();
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 9;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
-        game::GameData& config = *game::DataManager::Instance->gm();
-        config.settings.questsShowAfterWave = 0;
-        game::QuestData* spending = config.quests.Find("coins_spent");
-        ASSERT_NE(spending, nullptr);
-        spending->steps.front().goal = kFirstGoal;
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
+        PlayedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Boot(9, [](game::GameData& config) {
+            config.settings.questsShowAfterWave = 0;
+            game::QuestData* spending = config.quests.Find("coins_spent");
+            ASSERT_NE(spending, nullptr);
+            spending->steps.front().goal = kFirstGoal;
+        }));
         driver->Advance(1);
     }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
 
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded;
-    }
-    static game::SaveData& Save() { return game::DataManager::Instance->data; }
-    static bool Shown(const std::string& path) {
-        const engine::Object* object = engine::World::Get().activeScene()->Find(path);
-        return object && object->activeInHierarchy();
-    }
-    /// Taps the first reachable item whose path ends so and that takes presses; false when none.
-    bool TapEnabled(const std::string& end) {
-        const playtest::Driver::Json ui = driver->Ui();
-        for (const auto& item : ui["items"]) {
-            const std::string path = item["path"];
-            if (path.ends_with(end) && item.value("enabled", false)) {
-                driver->Tap({item["x"].get<float>(), item["y"].get<float>()});
-                driver->Advance(0.5);
-                return true;
-            }
-        }
-        return false;
-    }
     void TapSlot(int index) {
-        const game::BuildingSlot& slot =
-            *game::GameManager::Instance->buildingSlots.at(static_cast<std::size_t>(index));
+        const game::BuildingSlot& slot = *Game().buildingSlots.at(static_cast<std::size_t>(index));
         driver->Tap(engine::Camera::main()->WorldToScreenPoint(slot.object().position()));
         driver->Advance(0.5);
     }
@@ -82,9 +44,6 @@ protected:
                                      record.claimed == claimed;
                           }));
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_F(QuestsInTheGame, SpendingCoinsReachesAStepThatIsClaimedFromTheQuestsButton) {

@@ -1,10 +1,6 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
-#include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
-#include "engine/widgets/Text.h"
+#include "PlayedGame.h"
 #include "game/buildings/BuildingSlot.h"
+#include "game/config/GameData.h"
 #include "game/data/DataManager.h"
 #include "game/hud/EnemyUIManager.h"
 #include "game/menus/DeathModePopup.h"
@@ -15,100 +11,35 @@
 #include "game/menus/UIRewardCell.h"
 #include "game/menus/UpgradePopup.h"
 #include "game/powerups/GamePowerupManager.h"
-#include "game/services/AdsManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <memory>
 #include <string>
-#include <thread>
 
 namespace {
 
 /// The whole game on a fresh save, with a few towers up, played by taps.
-class RewardPopupsInTheGame : public ::testing::Test {
+class RewardPopupsInTheGame : public playing::PlayedGame {
 protected:
     void SetUp() override {
-        engine::Log::ResetErrorCount();
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 7;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
+        PlayedGame::SetUp();
         // The merge button from the first wave on.
-        ASSERT_NE(game::DataManager::Instance->gm(), nullptr);
-        game::DataManager::Instance->gm()->settings.autoMergeWave = 0;
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
+        ASSERT_NO_FATAL_FAILURE(
+            Boot(7, [](game::GameData& config) { config.settings.autoMergeWave = 0; }));
         driver->Advance(1);
-        game::DataManager::Instance->data.money = 1000;
-        for (std::size_t i = 0; i < 5; ++i)
-            game::GameManager::Instance->buildingSlots[i * 2]->BuyTower();
+        Save().money = 1000;
+        for (std::size_t i = 0; i < 5; ++i) Game().buildingSlots[i * 2]->BuyTower();
         driver->Advance(2);
     }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
 
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded;
-    }
-    static bool Shown(const std::string& path) {
-        const engine::Object* object = engine::World::Get().activeScene()->Find(path);
-        return object && object->activeInHierarchy();
-    }
-    static std::string TextAt(const std::string& path) {
-        const engine::Object* object = engine::World::Get().activeScene()->Find(path);
-        const engine::Text* text = object ? object->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : "";
-    }
     static game::PopupManager& Popups() { return *game::PopupManager::Instance.get(); }
-    /// Taps the reachable item whose path ends so, as a finger would; false when none is.
-    bool TapItem(const std::string& end) {
-        const playtest::Driver::Json ui = driver->Ui();
-        for (const auto& item : ui["items"]) {
-            const std::string path = item["path"];
-            if (path.ends_with(end)) {
-                driver->Tap({item["x"].get<float>(), item["y"].get<float>()});
-                return true;
-            }
-        }
-        return false;
-    }
     void StartWave() {
         ASSERT_TRUE(TapItem("ButtonStartWave"));
         driver->Advance(1);
         ASSERT_TRUE(game::EnemyManager::Instance->waveActive);
-    }
-    /// Plays on until the stand-in ad network has an ad ready, which takes a moment of real time.
-    bool WaitForAnAd() {
-        for (int i = 0; i < 100 && !game::AdsManager::Instance->IsAvailable(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            driver->Advance(0.1);
-        }
-        return game::AdsManager::Instance->IsAvailable();
-    }
-    /// Plays on until the item can be tapped, as a player waits for a button to come back, and
-    /// taps it; false when it does not within the game time.
-    bool TapWhenShown(const std::string& end, double seconds) {
-        for (double waited = 0; waited < seconds; waited += 0.2) {
-            if (TapItem(end)) return true;
-            driver->Advance(0.2);
-        }
-        return TapItem(end);
-    }
-    /// The stand-in ad card counts down on the wall clock; then its finish button pays.
-    bool WatchTheAdToItsEnd() {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5200));
-        driver->Advance(0.5);
-        return TapItem("AdCard/Frame/ButtonFinish");
     }
     /// Plays until the popup opens; false when it does not within the time.
     bool PlayUntilOpen(const game::UIPopup* popup, double seconds) {
@@ -117,9 +48,6 @@ protected:
         driver->Advance(0.5);  // the opening motion
         return popup->IsOpen();
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_F(RewardPopupsInTheGame, AWonWaveOffersThreeRewardsAndTheTappedOneIsGiven) {
@@ -263,6 +191,87 @@ TEST_F(RewardPopupsInTheGame, AutoMergesBoughtWithGemsFromTheMergeButton) {
     EXPECT_FLOAT_EQ(game::DataManager::Instance->data.gems, gems - settings.autoMergeCostGem);
     ASSERT_TRUE(Popups().popupUpgrade->IsOpen());
     EXPECT_TRUE(Shown("Canvas/UpgradePopup/Frame/Content/StateAutoMerge"));
+}
+
+// Out of merges and of gems, the player watches an ad from the merge button's offer: the merges
+// arrive, and the merge button spends them on the field.
+TEST_F(RewardPopupsInTheGame, AutoMergesWonByAnAdFromTheMergeButton) {
+    Save().autoMerges = 0;
+    Save().gems = 0;
+    ASSERT_TRUE(TapItem("ButtonAutoMerge"));
+    ASSERT_TRUE(Popups().popupAutoMerge->IsOpen());
+    EXPECT_FALSE(TapEnabled("PopupAutoMerge/Frame/Content/ButtonBuy")) << "no gems to pay with";
+    ASSERT_TRUE(WaitForAdButtons());
+    ASSERT_TRUE(TapEnabled("PopupAutoMerge/Frame/Content/ButtonAd"));
+    ASSERT_TRUE(AdCardShown());
+    ASSERT_TRUE(WatchTheAdToItsEnd());
+    driver->Advance(0.5);
+
+    const int merges = Data().gm()->settings.rewardAutoMerges;
+    EXPECT_EQ(Save().autoMerges, merges);
+    EXPECT_FLOAT_EQ(Save().gems, 0);
+    EXPECT_FALSE(Popups().popupAutoMerge->IsOpen());
+    ASSERT_TRUE(Popups().popupUpgrade->IsOpen());
+    EXPECT_TRUE(Shown("Canvas/UpgradePopup/Frame/Content/StateAutoMerge"));
+    ASSERT_TRUE(TapItem("UpgradePopup/Frame/Content/ButtonClaim"));
+    driver->Advance(1);
+
+    ASSERT_TRUE(TapItem("ButtonAutoMerge"));
+    EXPECT_FALSE(Popups().popupAutoMerge->IsOpen()) << "merges are left";
+    EXPECT_EQ(Save().autoMerges, merges - 1) << "one spent on a pair";
+}
+
+// A cell chosen by the menu itself, not by a finger on the cell, carries the only check mark,
+// and the claim hands over that cell's reward alone.
+TEST_F(RewardPopupsInTheGame, TheCellTheMenuSelectsIsTheOneClaimed) {
+    // A preselected small purse beside two large ones.
+    Data().gm()->victory.rewards = {{"gems", 5, "main.gems", "+{0}", 1, true, false},
+                                    {"gems", 40, "main.gems", "+{0}", 1, false, true}};
+    StartWave();
+    game::UIPopupRewardMenu* menu = game::EnemyUIManager::Instance->popupRewardMenu;
+    ASSERT_TRUE(PlayUntilOpen(menu, 180)) << "the first wave was not won";
+    ASSERT_NE(menu->activeCell, nullptr);
+    ASSERT_FLOAT_EQ(menu->activeCell->rewardItem.amount, 5);
+
+    int chosen = -1;
+    for (int i = 0; i < 3 && chosen < 0; ++i)
+        if (menu->rewardCells[i] != menu->activeCell) chosen = i;
+    menu->ToggleCheckmark(menu->rewardCells[chosen]);
+    driver->Advance(0.5);
+    EXPECT_EQ(menu->activeCell, menu->rewardCells[chosen]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Shown("Canvas/PopupRewardMenu/Frame/Content/RewardCell_" + std::to_string(i + 1) +
+                        "/Check"),
+                  i == chosen)
+            << "cell " << i + 1;
+
+    const float gems = Save().gems;
+    ASSERT_TRUE(TapItem("PopupRewardMenu/Frame/Content/ButtonClaim"));
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FLOAT_EQ(Save().gems, gems + 40);
+}
+
+// A won wave that opens the next level before this one is done only marks the map button: the
+// map waits for the player, and opening it clears the mark.
+TEST_F(RewardPopupsInTheGame, AWinThatOpensTheNextLevelEarlyMarksTheMapButton) {
+    Data().curLevel->unlockNext = 1;
+    ASSERT_GT(Data().curLevel->wavesPlan.size(), 1u) << "the level goes on after its first wave";
+    EXPECT_FALSE(Shown("Canvas/LeftIdle/ButtonMap")) << "one level open: no map yet";
+    StartWave();
+    game::UIPopupRewardMenu* menu = game::EnemyUIManager::Instance->popupRewardMenu;
+    ASSERT_TRUE(PlayUntilOpen(menu, 180)) << "the first wave was not won";
+    ASSERT_TRUE(TapItem("PopupRewardMenu/Frame/Content/ButtonClaim"));
+    ASSERT_TRUE(TapItem("UpgradePopup/Frame/Content/ButtonClaim"));
+    driver->Advance(2);
+
+    EXPECT_EQ(Save().unlockedMapLevel, 2);
+    EXPECT_FALSE(Data().IsLevelCompleted(&*Data().curLevel));
+    EXPECT_FALSE(Popups().popupMap->IsOpen()) << "the map waits for the player";
+    EXPECT_TRUE(Shown("Canvas/LeftIdle/ButtonMap/Alert"));
+    ASSERT_TRUE(TapItem("LeftIdle/ButtonMap"));
+    EXPECT_TRUE(Popups().popupMap->IsOpen());
+    EXPECT_TRUE(Shown("Canvas/PopupMap/Frame/ButtonClose")) << "opened by the player";
+    EXPECT_FALSE(Shown("Canvas/LeftIdle/ButtonMap/Alert"));
 }
 
 }  // namespace

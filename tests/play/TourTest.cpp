@@ -1,63 +1,34 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
+#include "PlayedGame.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
 #include "game/config/GameData.h"
 #include "game/data/DataManager.h"
 #include "game/powerups/GamePowerupManager.h"
-#include "game/services/AdsManager.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
 
-using Json = playtest::Driver::Json;
+using playing::Json;
 
 /// One player's first sessions, from a new save, by taps alone: every screen is opened from its
 /// button and closed again, and the game is quit and started once more at the end. The
 /// configuration is the built-in one, shortened here so the tour stays quick whatever the tuning.
-class Tour : public ::testing::Test {
+class Tour : public playing::PlayedGame {
 protected:
-    void SetUp() override { engine::Log::ResetErrorCount(); }
-    void TearDown() override {
-        if (driver) driver->Run("quit");
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
-
     /// Starts the game on the tour's save with the tour's configuration.
     void Start() {
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 11;
-        driver = std::make_unique<playtest::Driver>(options);
-        // The configuration is read in the first frames; it is bent before the level is set up.
-        for (int frame = 0; frame < 600 && !Configured(); ++frame)
-            driver->Advance(playtest::Driver::kFrame);
-        ASSERT_TRUE(Configured());
-        game::DataManager& data = *game::DataManager::Instance.get();
-        Shorten(*data.gm());
-        // A level already chosen holds a copy of its record: it takes the shortened one.
-        if (data.curLevel) data.curLevel.emplace(*data.GetLevel(data.curLevel->level));
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
-    }
-    void Restart() {
-        driver->Run("quit");
-        driver.reset();
-        Start();
+        BootWithLessons(11, [](game::GameData& config) {
+            Shorten(config);
+            // A level already chosen holds a copy of its record: it takes the shortened one.
+            game::DataManager& data = Data();
+            if (data.curLevel) data.curLevel.emplace(*data.GetLevel(data.curLevel->level));
+        });
     }
 
     /// Every feature opens once the two lessons' waves are over; the first level is three waves
@@ -87,41 +58,10 @@ protected:
         second.wavesPlan = std::move(flood);
     }
 
-    static bool Configured() {
-        return game::DataManager::Instance && game::DataManager::Instance->gm();
-    }
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded;
-    }
-    static game::SaveData& Save() { return game::DataManager::Instance->data; }
-    static bool Shown(const std::string& path) {
-        const engine::Object* object = engine::World::Get().activeScene()->Find(path);
-        return object && object->activeInHierarchy();
-    }
-    /// The reachable item whose path ends so; null when a finger cannot reach one.
-    std::optional<Json> Item(const std::string& end) const {
-        const Json ui = driver->Ui();
-        for (const auto& item : ui["items"])
-            if (item["path"].get<std::string>().ends_with(end)) return item;
-        return std::nullopt;
-    }
-    std::vector<Json> Items(const std::string& start) const {
-        std::vector<Json> found;
-        const Json ui = driver->Ui();
-        for (const auto& item : ui["items"])
-            if (item["path"].get<std::string>().starts_with(start)) found.push_back(item);
-        return found;
-    }
-    static std::string Paths(const Json& ui) {
-        std::string paths;
-        for (const auto& item : ui["items"]) paths += item["path"].get<std::string>() + "\n";
-        return paths;
-    }
     /// The reachable buttons of the menus. Left out: the power-up list, whose entries'
-    /// pressability can lag behind the purse, and the field, which an ad offer that comes on the
-    /// wall clock may cover (the saved field is compared instead).
-    std::string Hud() const {
+    /// pressability can lag behind the purse, and the field, where an ad offer of a kind drawn
+    /// afresh after a restart may stand (the saved field is compared instead).
+    std::string ReachablePaths() const {
         std::string paths;
         const Json ui = driver->Ui();
         for (const auto& item : ui["items"]) {
@@ -132,19 +72,6 @@ protected:
                 if (path.starts_with(kept)) paths += path + "\n";
         }
         return paths;
-    }
-    void TapAt(const Json& item) {
-        driver->Tap({item["x"].get<float>(), item["y"].get<float>()});
-        driver->Advance(0.5);
-    }
-    /// Taps the item, as a finger would; a failure when none is in reach.
-    bool Tap(const std::string& end) {
-        if (const auto item = Item(end)) {
-            TapAt(*item);
-            return true;
-        }
-        ADD_FAILURE() << "nothing to tap at " << end << " among\n" << Paths(driver->Ui());
-        return false;
     }
     /// Opens a popup from its button and closes it with its own close button.
     void OpenAndClose(const std::string& button, const std::string& popup) {
@@ -188,21 +115,6 @@ protected:
         return game::EnemyManager::Instance->waveActive;
     }
 
-    static bool AdCardShown() {
-        const engine::Object* card = game::AdsManager::Instance->object().FindChild("AdCard");
-        return card && card->activeInHierarchy();
-    }
-    /// The stand-in ad network loads and counts down on the wall clock. The wait is a sleep and
-    /// then a fixed stretch of game time, so that the game goes the same way on every run.
-    void WaitReal(std::chrono::milliseconds time, double gameSeconds) {
-        std::this_thread::sleep_for(time);
-        driver->Advance(gameSeconds);
-    }
-    void WaitForAd() {
-        WaitReal(std::chrono::milliseconds(1100), 1.1);  // a load, and the buttons' next look
-        ASSERT_TRUE(game::AdsManager::Instance->IsAvailable());
-    }
-
     void FollowTheLessons();
     void VisitTheMenus();
     void TurnEverySwitch();
@@ -212,8 +124,6 @@ protected:
     void LoseAWave();
     void ComeBack();
 
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
     int victories = 0;
 };
 
@@ -316,12 +226,11 @@ void Tour::VisitTheMenus() {
     EXPECT_GT(Save().boostTimer, 0);
     Tap("UpgradePopup/Frame/Content/ButtonClaim");
     const int marks = Save().boostBonusCount;
-    ASSERT_NO_FATAL_FAILURE(WaitForAd());
+    ASSERT_TRUE(WaitForAdButtons());
     ASSERT_TRUE(Tap("PopupBoost/Frame/Content/ButtonWatch"));
     ASSERT_TRUE(AdCardShown());
     EXPECT_FALSE(Item("AdCard/Frame/ButtonFinish")) << "not before the countdown";
-    WaitReal(std::chrono::milliseconds(5200), 0.5);
-    ASSERT_TRUE(Tap("AdCard/Frame/ButtonFinish"));
+    ASSERT_TRUE(WatchTheAdToItsEnd());
     EXPECT_FALSE(AdCardShown());
     EXPECT_EQ(Save().boostBonusCount, marks + 1);
     Dismiss();
@@ -450,9 +359,15 @@ void Tour::WinTheLevel() {
     EXPECT_EQ(Save().currentMapLevel, 2);
     driver->Advance(2);
 
+    // The level's new zombie is announced; the player reads on.
+    ASSERT_TRUE(Shown("Canvas/PopupNewEnemies")) << Paths();
+    ASSERT_TRUE(Tap("PopupNewEnemies/Frame/Content/ButtonOk"));
+    driver->Advance(1);
+    EXPECT_FALSE(Shown("Canvas/PopupNewEnemies"));
+
     // The question after won waves; a player not having fun writes why.
-    Dismiss();  // the new zombie of this level
-    ASSERT_TRUE(Shown("Canvas/PopupEnjoyingGame")) << Paths(driver->Ui());
+    Dismiss();
+    ASSERT_TRUE(Shown("Canvas/PopupEnjoyingGame")) << Paths();
     ASSERT_TRUE(Tap("PopupEnjoyingGame/Frame/Content/ButtonNo"));
     ASSERT_TRUE(Shown("Canvas/PopupFeedback"));
     ASSERT_TRUE(Tap("PopupFeedback/Frame/Content/InputField"));
@@ -469,12 +384,6 @@ void Tour::WinTheLevel() {
 // The second level's first wave is too much for one tower: the wall falls, the wave is tried
 // again from the game-over screen, and the field stands ready for it.
 void Tour::LoseAWave() {
-    // The level's new kinds may be announced first, when the ads' wall clock let the notice's
-    // moment come before this; the player reads it and goes on.
-    if (Shown("Canvas/PopupNewEnemies")) {
-        ASSERT_TRUE(Tap("PopupNewEnemies/Frame/Content/ButtonOk"));
-        driver->Advance(1);
-    }
     OpenAndClose("LeftIdle/ButtonMap", "PopupMap");
     const auto free = Items("field/slot/");
     ASSERT_FALSE(free.empty());
@@ -498,7 +407,7 @@ void Tour::LoseAWave() {
 void Tour::ComeBack() {
     driver->Advance(1);
     const Json before = driver->State()["save"];
-    const std::string reachable = Hud();
+    const std::string reachable = ReachablePaths();
     Restart();
     driver->Advance(1);
     const Json after = driver->State()["save"];
@@ -532,7 +441,7 @@ void Tour::ComeBack() {
                 << "level " << level + 1 << ": " << key;
     EXPECT_FALSE(Save().allowSound) << "switched off before the restart";
     EXPECT_EQ(Save().currentLanguage.value_or(""), "de-DE");
-    EXPECT_EQ(Hud(), reachable);
+    EXPECT_EQ(ReachablePaths(), reachable);
 }
 
 TEST_F(Tour, AFirstGameByTapsOnly) {

@@ -1,48 +1,31 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
+#include "PlayedGame.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Object.h"
 #include "game/buildings/BuildingSlot.h"
 #include "game/buildings/Node.h"
 #include "game/buildings/Tower.h"
 #include "game/data/DataManager.h"
-#include "game/wall/WallManager.h"
-#include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 #include "game/world/MapManager.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
 /// The whole game in its real scene, played through the pointer as a player would.
-class TowersInTheGame : public ::testing::Test {
+class TowersInTheGame : public playing::PlayedGame {
 protected:
-    void SetUp() override { engine::Log::ResetErrorCount(); }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
-
-    void Start() {
-        driver.reset();
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 5;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
+    void SetUp() override {
+        PlayedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Boot(5));
         driver->Advance(0.5);
     }
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded;
+    /// The player quits and comes back.
+    void Restart() {
+        ASSERT_NO_FATAL_FAILURE(PlayedGame::Restart());
+        driver->Advance(0.5);
     }
-    static game::GameManager& Game() { return *game::GameManager::Instance.get(); }
+
     static glm::vec2 OnScreen(const engine::Object& object) {
         return engine::Camera::main()->WorldToScreenPoint(object.position());
     }
@@ -56,13 +39,9 @@ protected:
     game::BuildingSlot& Slot(int i) {
         return *Game().buildingSlots.at(static_cast<std::size_t>(i));
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
-    Start();
     game::DataManager::Instance->data.money = 1000;
     driver->Tap(OnScreen(Slot(1).object()));
     driver->Tap(OnScreen(Slot(2).object()));
@@ -80,7 +59,7 @@ TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
     EXPECT_TRUE(Slot(1).object().activeSelf());  // free again
     const float coins = game::DataManager::Instance->data.money;
 
-    Start();  // the player quits and comes back
+    Restart();
     EXPECT_EQ(TowerOn(Slot(1)), nullptr);
     game::Node* restored = TowerOn(Slot(2));
     ASSERT_NE(restored, nullptr);
@@ -90,7 +69,6 @@ TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
 }
 
 TEST_F(TowersInTheGame, TheSecondLevelsOuterSlotsAreSuppliedAcrossItsLinks) {
-    Start();
     game::DataManager::Instance->data.unlockedMapLevel = 2;
     game::MapManager::Instance->SelectLevel(2);
     driver->Advance(0.5);
@@ -100,10 +78,7 @@ TEST_F(TowersInTheGame, TheSecondLevelsOuterSlotsAreSuppliedAcrossItsLinks) {
     EXPECT_EQ(level->workerLinks.size(), 2u);
     ASSERT_EQ(Game().buildingSlots.size(), 12u);
     // The wall stands from the fourth wave on and closes the yard: only the links lead out.
-    game::EnemyManager::Instance->wave = 4;
-    game::WallManager::Instance->ShowWall();
-    game::WallManager::Instance->FindActiveWallColliders();
-    ASSERT_TRUE(game::WallManager::Instance->HasActiveWallColliders());
+    ASSERT_NO_FATAL_FAILURE(RaiseTheWall());
 
     // The outer slots stand beyond the wall's oval, to either side.
     game::BuildingSlot* outer = nullptr;

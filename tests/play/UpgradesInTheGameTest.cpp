@@ -1,58 +1,40 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
+#include "PlayedGame.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/World.h"
 #include "game/buildings/BuildingSlot.h"
-#include "game/buildings/Node.h"
 #include "game/buildings/Tower.h"
+#include "game/config/GameData.h"
 #include "game/data/DataManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/Powerups.h"
+#include "game/menus/PowerupsIdle.h"
 #include "game/menus/UIPopup.h"
+#include "game/menus/UpgradePowerup.h"
 #include "game/powerups/GamePowerupManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include <stdexcept>
 
 namespace {
 
 /// The whole game on a fresh save, made stronger by taps: upgrades, power-ups and blessings.
-class UpgradesInTheGame : public ::testing::Test {
+class UpgradesInTheGame : public playing::PlayedGame {
 protected:
     void SetUp() override {
-        engine::Log::ResetErrorCount();
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 7;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
+        PlayedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Boot(7));
         driver->Advance(3);
         Save().money = 100000;
         Save().gems = 1000;
-        game::GameManager::Instance->buildingSlots.front()->BuyTower();
+        Game().buildingSlots.front()->BuyTower();
         driver->Advance(3);
     }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
 
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded;
-    }
-    static game::SaveData& Save() { return game::DataManager::Instance->data; }
     static game::Tower& FirstTower() {
-        for (engine::Object* child : game::GameManager::Instance->buildingContainer->children())
+        for (engine::Object* child : Game().buildingContainer->children())
             if (auto* tower = child->GetComponent<game::Tower>(); tower && child->activeSelf())
                 return *tower;
         throw std::runtime_error("no tower");
@@ -68,43 +50,27 @@ protected:
     static void PowerupLessonDone() {
         for (int step = 1; step <= 8; ++step) Save().doneTutorials.push_back(step);
     }
-    /// Taps the reachable item whose path ends so (the n-th of them), as a finger would.
-    void TapItem(const std::string& end, int nth = 0) {
-        const playtest::Driver::Json ui = driver->Ui();
-        for (const auto& item : ui["items"]) {
-            const std::string path = item["path"];
-            if (path.ends_with(end) && nth-- == 0) {
-                driver->Tap({item["x"].get<float>(), item["y"].get<float>()});
-                driver->Advance(0.5);
-                return;
-            }
-        }
-        ADD_FAILURE() << "nothing to tap at " << end;
-    }
     void StartWave() {
-        TapItem("ButtonStartWave");
+        Tap("ButtonStartWave");
         driver->Advance(1);
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_F(UpgradesInTheGame, ATowerUpgradeBoughtInTheMenuReachesTheStandingTower) {
     const float range = FirstTower().range;
-    TapItem("ButtonUpgradeTowers");
+    Tap("ButtonUpgradeTowers");
     ASSERT_TRUE(Open(&game::PopupManager::popupUpgradeMenu));
-    TapItem("Rows/UpgradeRow/ButtonBuy");  // the first row: range
+    Tap("Rows/UpgradeRow/ButtonBuy");  // the first row: range
     EXPECT_EQ(LevelOf("tower_range"), 1);
     EXPECT_GT(FirstTower().range, range);
     ASSERT_TRUE(Open(&game::PopupManager::popupUpgrade));
-    TapItem("ButtonClaim");
-    TapItem("UpgradeMenu/Frame/ButtonClose");
+    Tap("ButtonClaim");
+    Tap("UpgradeMenu/Frame/ButtonClose");
     EXPECT_FALSE(Open(&game::PopupManager::popupUpgradeMenu));
 
-    TapItem("ButtonUpgradeWall");
+    Tap("ButtonUpgradeWall");
     const int wall = LevelOf("wall_hp");
-    TapItem("UpgradeWall/Frame/Content/Rows/UpgradeRow/ButtonBuy");
+    Tap("UpgradeWall/Frame/Content/Rows/UpgradeRow/ButtonBuy");
     EXPECT_EQ(LevelOf("wall_hp"), wall + 1);
 }
 
@@ -114,7 +80,7 @@ TEST_F(UpgradesInTheGame, DrumsTripleTheDamageForTheirTime) {
     game::GamePowerupManager::Instance->powerups->UpdateValues();
     StartWave();
     const float damage = FirstTower().damage;
-    TapItem("PowerupsBattle/PowerupCell", 2);  // the third: the drums
+    Tap("PowerupsBattle/PowerupCell", 2);  // the third: the drums
     EXPECT_FLOAT_EQ(FirstTower().damage, 3 * damage);
     driver->Advance(9);
     EXPECT_FLOAT_EQ(FirstTower().damage, damage);
@@ -129,12 +95,44 @@ TEST_F(UpgradesInTheGame, ABlessingBoughtAtTheStartActsThroughTheWave) {
     ASSERT_TRUE(Open(&game::PopupManager::popupBooster));
     EXPECT_TRUE(game::EnemyManager::Instance->blessingOption);
     const float money = Save().money;
-    TapItem("UIBoosterSelect/Frame/Content/ButtonBuy");
+    Tap("UIBoosterSelect/Frame/Content/ButtonBuy");
     driver->Advance(1);
     EXPECT_FLOAT_EQ(Save().money, money - 40);
     EXPECT_FALSE(Open(&game::PopupManager::popupBooster));
     EXPECT_FALSE(game::EnemyManager::Instance->blessingOption);
     EXPECT_FLOAT_EQ(game::GamePowerupManager::Instance->blessingCoinsBonus, 2);
+}
+
+// The information button of an unlocked power-up's upgrades folds its description out and back,
+// and the popup opens folded again.
+TEST_F(UpgradesInTheGame, ThePowerupInformationFoldsOutAndIsFoldedAtTheNextOpening) {
+    PowerupLessonDone();
+    game::PowerupsIdle& list = *game::GamePowerupManager::Instance->powerupsIdle;
+    for (const game::PowerupIdle* entry : list.powerups)
+        Save().powerupUnlocked.push_back(entry->id);
+    list.UpdateValues();
+    driver->Advance(0.5);  // the unlocked looks take their places
+    constexpr const char* kInfo = "Canvas/UpgradePowerup/Frame/Content/InfoDesc";
+    const auto OpenIt = [this] {
+        ASSERT_TRUE(Tap("PowerupsIdle/PowerupIdle"));
+        ASSERT_TRUE(Open(&game::PopupManager::popupUpgradePowerup));
+    };
+    ASSERT_NO_FATAL_FAILURE(OpenIt());
+    EXPECT_FALSE(Shown(kInfo));
+    ASSERT_TRUE(Tap("UpgradePowerup/Frame/Content/ButtonInfo"));
+    EXPECT_TRUE(Shown(kInfo));
+    const auto& popup = dynamic_cast<const game::UpgradePowerup&>(
+        *game::PopupManager::Instance->popupUpgradePowerup);
+    EXPECT_EQ(TextAt(std::string(kInfo) + "/Text"),
+              Data().translations.t("powerup.item." + popup.id + ".description"));
+    ASSERT_TRUE(Tap("UpgradePowerup/Frame/Content/ButtonInfo"));
+    EXPECT_FALSE(Shown(kInfo));
+
+    ASSERT_TRUE(Tap("UpgradePowerup/Frame/Content/ButtonInfo"));
+    ASSERT_TRUE(Tap("UpgradePowerup/Frame/ButtonClose"));
+    EXPECT_FALSE(Open(&game::PopupManager::popupUpgradePowerup));
+    ASSERT_NO_FATAL_FAILURE(OpenIt());
+    EXPECT_FALSE(Shown(kInfo)) << "folded again";
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "PlayedGame.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -8,6 +6,7 @@
 #include "game/buildings/BuildingSlot.h"
 #include "game/buildings/Node.h"
 #include "game/buildings/Tower.h"
+#include "game/config/GameData.h"
 #include "game/data/DataManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
@@ -15,14 +14,13 @@
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 #include "game/zombies/Enemy.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,53 +28,27 @@ constexpr const char* kLevel = "Map/Levels/Level_0/";
 
 /// The whole game on a save of its own with the wall standing, the wall's growth on offer from
 /// the first wave and gems to pay for it, played by taps.
-class WallSectionsInTheGame : public ::testing::Test {
+class WallSectionsInTheGame : public playing::PlayedGame {
 protected:
     void SetUp() override {
-        engine::Log::ResetErrorCount();
-        Boot();
-    }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
-    void Boot() {
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 13;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
-        ASSERT_NE(game::DataManager::Instance->gm(), nullptr);
-        game::DataManager::Instance->gm()->expansions.baseExpansionMinWave = 0;
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
-        // The wall shows from the fourth wave on.
-        Enemies().wave = 4;
-        Wall().ShowWall();
+        PlayedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(
+            Boot(13, [](game::GameData& config) { config.expansions.baseExpansionMinWave = 0; }));
+        ASSERT_NO_FATAL_FAILURE(RaiseTheWall());
         driver->Advance(2);
-        ASSERT_TRUE(Wall().HasActiveWallColliders());
     }
-    /// The player quits the game and starts it again.
     void Restart() {
-        driver->Run("quit");
-        driver.reset();
-        Boot();
+        ASSERT_NO_FATAL_FAILURE(PlayedGame::Restart());
+        ASSERT_NO_FATAL_FAILURE(RaiseTheWall());
+        driver->Advance(2);
     }
-
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded && game::EnemyManager::Instance;
-    }
-    static game::SaveData& Save() { return game::DataManager::Instance->data; }
-    static game::GameManager& Game() { return *game::GameManager::Instance.get(); }
-    static game::EnemyManager& Enemies() { return *game::EnemyManager::Instance.get(); }
-    static game::WallManager& Wall() { return *game::WallManager::Instance.get(); }
+    /// The object at the path in the level.
     static engine::Object& Get(const std::string& path) {
-        engine::Object* found = engine::World::Get().activeScene()->Find(kLevel + path);
+        engine::Object* found = Find(kLevel + path);
         EXPECT_NE(found, nullptr) << path;
         return found ? *found : *engine::World::Get().activeScene()->roots().front();
     }
-    static bool Shown(const std::string& path) { return Get(path).activeInHierarchy(); }
+    static bool OnField(const std::string& path) { return Get(path).activeInHierarchy(); }
     static glm::vec2 OnScreen(glm::vec3 world) {
         return engine::Camera::main()->WorldToScreenPoint(world);
     }
@@ -84,18 +56,6 @@ protected:
     void TapSign(const std::string& path) {
         driver->Tap(OnScreen(Get(path).position() + glm::vec3{0, 0.7f, 0}));
         driver->Advance(0.5);
-    }
-    bool TapItem(const std::string& end) {
-        const playtest::Driver::Json ui = driver->Ui();
-        for (const auto& item : ui["items"]) {
-            const std::string path = item["path"];
-            if (path.ends_with(end) && item.value("enabled", false)) {
-                driver->Tap({item["x"].get<float>(), item["y"].get<float>()});
-                driver->Advance(0.5);
-                return true;
-            }
-        }
-        return false;
     }
     static game::Tower* TowerOn(const game::BuildingSlot& slot) {
         for (engine::Object* child : Game().buildingContainer->children())
@@ -109,27 +69,24 @@ protected:
         const float oval = (at.x / 6.5f) * (at.x / 6.5f) + (at.y / 5.5f) * (at.y / 5.5f);
         return std::fabs(at.x) < 3.0f && at.y > 0 && at.y < 8.7f && oval > 1.1f;
     }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_F(WallSectionsInTheGame, ABoughtSectionsSlotsTakeATowerAndItsWallHoldsTheZombies) {
     Save().gems = 1000;
     Save().money = 1000;
-    ASSERT_TRUE(Shown("ExpansionSigns/SectionSign_1"));
-    EXPECT_TRUE(Shown("Wall/Expansions/Locked_1"));
-    EXPECT_FALSE(Shown("Wall/Expansions/Expansion_1"));
+    ASSERT_TRUE(OnField("ExpansionSigns/SectionSign_1"));
+    EXPECT_TRUE(OnField("Wall/Expansions/Locked_1"));
+    EXPECT_FALSE(OnField("Wall/Expansions/Expansion_1"));
     const std::size_t walls = Wall().activeWallColliders.size();
 
     TapSign("ExpansionSigns/SectionSign_1");
     ASSERT_TRUE(game::PopupManager::Instance->popupExpandTowers->IsOpen());
-    ASSERT_TRUE(TapItem("ExpandTowers/Frame/Content/ButtonBuy"));
+    ASSERT_TRUE(TapEnabled("ExpandTowers/Frame/Content/ButtonBuy"));
     EXPECT_FLOAT_EQ(Save().gems, 1000 - game::DataManager::Instance->gm()->expansions.baseCosts[0]);
     EXPECT_EQ(Save().wallExtends, std::vector<std::int32_t>{1});
-    EXPECT_TRUE(Shown("Wall/Expansions/Expansion_1"));
-    EXPECT_FALSE(Shown("Wall/Expansions/Locked_1"));
-    EXPECT_FALSE(Shown("ExpansionSigns/SectionSign_1"));
+    EXPECT_TRUE(OnField("Wall/Expansions/Expansion_1"));
+    EXPECT_FALSE(OnField("Wall/Expansions/Locked_1"));
+    EXPECT_FALSE(OnField("ExpansionSigns/SectionSign_1"));
     driver->Advance(2);
     EXPECT_GT(Wall().activeWallColliders.size(), walls) << "its wall counts once it has settled";
 
@@ -147,7 +104,7 @@ TEST_F(WallSectionsInTheGame, ABoughtSectionsSlotsTakeATowerAndItsWallHoldsTheZo
     // Zombies from the north meet the section's wall and never get in.
     game::DataManager::Instance->curLevel->wavesPlan.Insert(
         Enemies().wave + 1, {{90, "z1", 4}, {80, "z2", 3}, {100, "z3", 2}});
-    ASSERT_TRUE(TapItem("ButtonStartWave"));
+    ASSERT_TRUE(TapEnabled("ButtonStartWave"));
     ASSERT_TRUE(Enemies().waveActive);
     const float ammo = Save().spentAmmo;
     const float fullWall = Wall().wallHealth;
@@ -167,20 +124,20 @@ TEST_F(WallSectionsInTheGame, ABoughtSectionsSlotsTakeATowerAndItsWallHoldsTheZo
 
 TEST_F(WallSectionsInTheGame, ABoughtBarricadeStandsOnTheFieldAfterARestart) {
     Save().gems = 150;
-    ASSERT_TRUE(Shown("ExpansionSigns/BarricadeSign_2"));
-    EXPECT_FALSE(Shown("Barricades/Barricade_2"));
+    ASSERT_TRUE(OnField("ExpansionSigns/BarricadeSign_2"));
+    EXPECT_FALSE(OnField("Barricades/Barricade_2"));
     TapSign("ExpansionSigns/BarricadeSign_2");
     ASSERT_TRUE(game::PopupManager::Instance->popupExpandBarricade->IsOpen());
-    ASSERT_TRUE(TapItem("ExpandBarricade/Frame/Content/ButtonBuy"));
+    ASSERT_TRUE(TapEnabled("ExpandBarricade/Frame/Content/ButtonBuy"));
     EXPECT_FLOAT_EQ(Save().gems, 50);
-    EXPECT_TRUE(Shown("Barricades/Barricade_2"));
-    EXPECT_FALSE(Shown("ExpansionSigns/BarricadeSign_2"));
-    EXPECT_TRUE(Shown("ExpansionSigns/BarricadeSign_1")) << "the other one is still on offer";
+    EXPECT_TRUE(OnField("Barricades/Barricade_2"));
+    EXPECT_FALSE(OnField("ExpansionSigns/BarricadeSign_2"));
+    EXPECT_TRUE(OnField("ExpansionSigns/BarricadeSign_1")) << "the other one is still on offer";
 
     Restart();
-    EXPECT_TRUE(Shown("Barricades/Barricade_2"));
-    EXPECT_FALSE(Shown("ExpansionSigns/BarricadeSign_2"));
-    EXPECT_FALSE(Shown("Barricades/Barricade_1"));
+    EXPECT_TRUE(OnField("Barricades/Barricade_2"));
+    EXPECT_FALSE(OnField("ExpansionSigns/BarricadeSign_2"));
+    EXPECT_FALSE(OnField("Barricades/Barricade_1"));
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-#include "Driver.h"
-#include "engine/core/Log.h"
+#include "PlayedGame.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/scene/Object.h"
@@ -11,14 +10,12 @@
 #include "game/world/GameManager.h"
 #include "game/zombies/Enemy.h"
 #include "game/zombies/EnemyTypeUtility.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
 
 #include <cmath>
-#include <memory>
 #include <set>
 
 namespace {
@@ -27,37 +24,16 @@ using game::enemyTypes;
 
 /// The whole game in the scene "Game" on a fresh save, with the wall standing and one tower
 /// built, at a time scale and a frame rate of the test's choice.
-class ZombiesInTheGame : public ::testing::TestWithParam<std::tuple<float, int>> {
+class ZombiesInTheGame : public playing::PlayedAtSpeed {
 protected:
     void SetUp() override {
-        engine::Log::ResetErrorCount();
-        app::Options options;
-        options.dataDir = dir.Path().string();
-        options.seed = 11;
-        driver = std::make_unique<playtest::Driver>(options);
-        driver->SkipTutorial();
-        for (int i = 0; i < 600 && !Loaded(); ++i) driver->Advance(0.1);
-        ASSERT_TRUE(Loaded());
-        // The wall shows from the fourth wave on.
-        Enemies().wave = 4;
-        Wall().ShowWall();
-        Wall().FindActiveWallColliders();
-        ASSERT_TRUE(Wall().HasActiveWallColliders());
-        game::DataManager::Instance->data.money = 1000;
-        game::GameManager::Instance->buildingSlots.front()->BuyTower();
+        PlayedGame::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Boot(11));
+        ASSERT_NO_FATAL_FAILURE(RaiseTheWall());
+        Save().money = 1000;
+        Game().buildingSlots.front()->BuyTower();
         driver->Advance(3);
     }
-    void TearDown() override {
-        driver.reset();
-        EXPECT_EQ(engine::Log::ErrorCount(), 0);
-    }
-
-    static bool Loaded() {
-        const game::GameManager* game = game::GameManager::Instance.get();
-        return game && game->gameLoaded && game::EnemyManager::Instance;
-    }
-    static game::EnemyManager& Enemies() { return *game::EnemyManager::Instance.get(); }
-    static game::WallManager& Wall() { return *game::WallManager::Instance.get(); }
 
     /// Well inside the oval that the wall's sections draw.
     static bool InsideTheRing(const engine::Aabb& ring, glm::vec3 at) {
@@ -75,22 +51,6 @@ protected:
                                                {30, "z6", 2},  {90, "z7", 1}};
         data.curLevel->wavesPlan.Insert(Enemies().wave + 1, plan);
     }
-
-    /// Frames of game time at the test's rate and scale; `check` runs after every frame.
-    template <typename Check>
-    void Run(float seconds, Check check) {
-        const auto [scale, fps] = GetParam();
-        engine::Time::SetTimeScale(scale);
-        const int frames = static_cast<int>(seconds * static_cast<float>(fps) / scale);
-        for (int i = 0; i < frames; ++i) {
-            engine::World::Get().Frame(1.0 / fps);
-            check();
-        }
-        engine::Time::SetTimeScale(1);
-    }
-
-    testsupport::TempDir dir;
-    std::unique_ptr<playtest::Driver> driver;
 };
 
 TEST_P(ZombiesInTheGame, EveryKindDoesItsOwnThingAndNoneWalksThroughTheWall) {

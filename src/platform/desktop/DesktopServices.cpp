@@ -95,7 +95,7 @@ std::unique_ptr<DesktopServices> DesktopServices::Create(const DesktopOptions& o
     services->analytics = std::make_unique<FileAnalytics>(mailbox, dataFolder);
     services->attribution = std::make_unique<FileAttribution>(dataFolder);
     services->adQuality = std::make_unique<FileAdQuality>(dataFolder);
-    services->ads = std::make_unique<StandInAds>(mailbox);
+    services->ads = std::make_unique<StandInAds>(mailbox, options.adClock);
     services->referrer = std::make_unique<FixedReferrer>(mailbox, options.referrer);
     services->openUrl = OpenUrlInBrowser;
     return services;

@@ -13,7 +13,8 @@ namespace platform::desktop {
 /// The desktop has no ad network; this stands in for one. An ad "loads" after a short delay, and
 /// showing it puts up a card, drawn by the game, that says what it stands in for and counts down
 /// while the game is frozen. Closing the card early pays nothing; finishing it pays the reward,
-/// which arrives before "hidden". Every ad earns 0.
+/// which arrives before "hidden". Every ad earns 0. The delay and the countdown run on the clock
+/// it is handed; the game hands its own unscaled time.
 class StandInAds final : public RewardedAds, public AdCard {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
