@@ -43,6 +43,7 @@ protected:
     void ExpectApart(const std::vector<std::string>& paths, const std::string& layout) {
         const glm::vec2 canvasSize = engine::Canvas::View().Size();
         std::vector<Extent> boxes;
+        boxes.reserve(paths.size());
         for (const std::string& path : paths) boxes.push_back(BoxOf(path));
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const Extent& a = boxes[i];
