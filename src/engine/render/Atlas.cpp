@@ -11,12 +11,14 @@ namespace engine {
 
 namespace {
 
-// A page holds the pictures of a screen or two, so that sorting by depth seldom switches
-// textures; more pages are added as the game shows more. A page is held whole by the driver from
-// the moment it is made (16 MB), so a larger one would mostly hold nothing.
-constexpr int kPreferredPageSize = 2048;
+// A page starts small, as the loading screen needs little, and doubles as the game shows more,
+// up to the largest: a page is held whole by the driver from the moment it is made, and one page
+// keeps a level's pictures and glyphs on one texture, so that sorting by depth seldom switches
+// textures.
+constexpr int kFirstPageSize = 1024;
+constexpr int kLargestPageSize = 4096;
 // Enough for every picture of a level at a phone's density, several times over.
-constexpr int kMaxPages = 32;
+constexpr int kMaxPages = 8;
 // Transparent pixels around each picture, so that filtering never reads a neighbour.
 constexpr int kPadding = 2;
 constexpr int kBlockSize = 4;
@@ -26,7 +28,7 @@ constexpr float kShelfFit = 0.7f;
 }  // namespace
 
 Atlas::Atlas(Display& display)
-    : display(display), pageSize(std::min(kPreferredPageSize, display.MaxTextureSize())) {
+    : display(display), largestPage(std::min(kLargestPageSize, display.MaxTextureSize())) {
     AddBuiltIns();
 }
 
@@ -65,21 +67,80 @@ SDL_Texture* Atlas::Texture(TextureId page) const {
     return page < pages.size() ? pages[page].texture : nullptr;
 }
 
-std::optional<TextureId> Atlas::NewPage(int width, int height, bool dedicated) {
-    if (static_cast<int>(pages.size()) >= kMaxPages) return std::nullopt;
-    const int w = dedicated ? width : pageSize, h = dedicated ? height : pageSize;
-    SDL_Texture* texture = SDL_CreateTexture(display.NativeRenderer(), SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_STATIC, w, h);
+int Atlas::PageSize(TextureId page) const {
+    return page < pages.size() ? pages[page].width : 0;
+}
+
+namespace {
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, int access) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
     if (!texture) {
-        Log::Warning("Could not make a {}x{} texture: {}", w, h, SDL_GetError());
-        return std::nullopt;
+        Log::Warning("Could not make a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace
+
+std::optional<TextureId> Atlas::NewPage(int width, int height, bool dedicated) {
+    if (static_cast<int>(pages.size()) >= kMaxPages) return std::nullopt;
+    int w = width, h = height;
+    if (!dedicated) {
+        // Large enough for the picture that asks for it, and square.
+        w = std::min(kFirstPageSize, largestPage);
+        while (w < std::max(width, height) && w < largestPage) w *= 2;
+        h = w;
+    }
+    // A shared page is a target of drawing, so that it can be copied into a larger one.
+    SDL_Texture* texture =
+        MakeTexture(display.NativeRenderer(), w, h,
+                    dedicated ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET);
+    if (!texture) return std::nullopt;
     // The page is not cleared: every picture is uploaded with its padding, and nothing samples
-    // beyond that, so clearing a whole page would only cost a frame (a quarter of the start).
-    pages.push_back({texture, dedicated, {}, 0});
+    // beyond that, so clearing a whole page would only cost a frame.
+    pages.push_back({texture,
+                     dedicated,
+                     w,
+                     h,
+                     1.0f / static_cast<float>(w),
+                     1.0f / static_cast<float>(h),
+                     {},
+                     0});
     return static_cast<TextureId>(pages.size() - 1);
+}
+
+bool Atlas::Grow(Page& page) {
+    if (page.dedicated || page.width >= largestPage) return false;
+    const int size = page.width * 2;
+    SDL_Renderer* renderer = display.NativeRenderer();
+    SDL_Texture* grown = MakeTexture(renderer, size, size, SDL_TEXTUREACCESS_TARGET);
+    if (!grown) return false;
+    // The pixels are copied as they are into the top left of the larger page, where every
+    // region keeps its place; only the texture coordinates change.
+    SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeNearest);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    const SDL_Rect rect{0, 0, page.width, page.height};
+    const bool copied = SDL_SetRenderTarget(renderer, grown) == 0 &&
+                        SDL_RenderCopy(renderer, page.texture, &rect, &rect) == 0;
+    SDL_SetRenderTarget(renderer, target);
+    if (!copied) {
+        Log::Warning("Could not grow a picture page: {}", SDL_GetError());
+        SDL_DestroyTexture(grown);
+        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
+        return false;
+    }
+    SDL_DestroyTexture(page.texture);
+    page.texture = grown;
+    page.width = page.height = size;
+    page.scaleU = page.scaleV = 1.0f / static_cast<float>(size);
+    return true;
 }
 
 std::optional<AtlasRegion> Atlas::Place(TextureId index, int width, int height) {
@@ -87,22 +148,20 @@ std::optional<AtlasRegion> Atlas::Place(TextureId index, int width, int height) 
     const int w = width + 2 * kPadding, h = height + 2 * kPadding;
     Shelf* chosen = nullptr;
     for (Shelf& shelf : page.shelves) {
-        if (shelf.height >= h && h >= shelf.height * kShelfFit && shelf.usedWidth + w <= pageSize &&
-            (!chosen || shelf.height < chosen->height)) {
+        if (shelf.height >= h && h >= shelf.height * kShelfFit &&
+            shelf.usedWidth + w <= page.width && (!chosen || shelf.height < chosen->height)) {
             chosen = &shelf;
         }
     }
     if (!chosen) {
-        if (page.usedHeight + h > pageSize || w > pageSize) return std::nullopt;
+        if (page.usedHeight + h > page.height || w > page.width) return std::nullopt;
         page.shelves.push_back({page.usedHeight, h, 0});
         page.usedHeight += h;
         chosen = &page.shelves.back();
     }
     const int x = chosen->usedWidth + kPadding, y = chosen->y + kPadding;
     chosen->usedWidth += w;
-    const float size = static_cast<float>(pageSize);
-    return AtlasRegion{
-        index, {x / size, y / size, (x + width) / size, (y + height) / size}, width, height};
+    return AtlasRegion{index, x, y, width, height};
 }
 
 void Atlas::Upload(const AtlasRegion& region, const void* pixels, int pitch) {
@@ -122,27 +181,29 @@ void Atlas::Upload(const AtlasRegion& region, const void* pixels, int pitch) {
         std::uint32_t* target = padded.data() + static_cast<std::size_t>(y) * w;
         for (int x = 0; x < w; ++x) target[x] = line[std::clamp(x - kPadding, 0, region.width - 1)];
     }
-    const float size = static_cast<float>(pageSize);
-    const SDL_Rect rect{static_cast<int>(region.uv.u0 * size + 0.5f) - kPadding,
-                        static_cast<int>(region.uv.v0 * size + 0.5f) - kPadding, w, h};
+    const SDL_Rect rect{region.x - kPadding, region.y - kPadding, w, h};
     SDL_UpdateTexture(page.texture, &rect, padded.data(), w * 4);
 }
 
 std::optional<AtlasRegion> Atlas::Add(const void* pixels, int pitch, int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
     std::optional<AtlasRegion> region;
-    if (width + 2 * kPadding > pageSize || height + 2 * kPadding > pageSize) {
+    const int w = width + 2 * kPadding, h = height + 2 * kPadding;
+    if (w > largestPage || h > largestPage) {
         if (const auto page = NewPage(width, height, true)) {
-            region = AtlasRegion{*page, {0, 0, 1, 1}, width, height};
+            region = AtlasRegion{*page, 0, 0, width, height};
         }
     } else {
+        // The first page with room; else the first that can grow into room; else a new page.
         for (std::size_t i = 0; i < pages.size() && !region; ++i) {
             if (!pages[i].dedicated) region = Place(static_cast<TextureId>(i), width, height);
         }
+        for (std::size_t i = 0; i < pages.size() && !region; ++i) {
+            while (!region && Grow(pages[i]))
+                region = Place(static_cast<TextureId>(i), width, height);
+        }
         if (!region) {
-            if (const auto page = NewPage(pageSize, pageSize, false)) {
-                region = Place(*page, width, height);
-            }
+            if (const auto page = NewPage(w, h, false)) region = Place(*page, width, height);
         }
     }
     if (!region) {

@@ -13,18 +13,20 @@ namespace engine {
 
 class Display;
 
-/// Where one packed picture lies: its page, its texture coordinates and its size in pixels.
+/// Where one packed picture lies: its page, and its top left and size in the page's pixels. A
+/// page may grow, so its texture coordinates are asked of the atlas when drawing.
 struct AtlasRegion {
     TextureId page = 0;
-    UvRect uv;
+    int x = 0, y = 0;
     int width = 0, height = 0;
 };
 
 /// Textures that pictures and glyphs are packed into, shelf by shelf, so that most of a frame
-/// samples few textures and goes out in few draw calls. It starts with one page and adds another
-/// whenever a picture fits on none. A picture too large for a page gets a texture of its own.
-/// When no more pages can be had, the next frame starts the atlas afresh and whatever is drawn
-/// then is packed again.
+/// samples one texture and goes out in few draw calls. It starts with one small page, which
+/// doubles its size, keeping what it holds, whenever a picture fits nowhere, up to the largest
+/// texture; only then is another page added. A picture too large for a page gets a texture of
+/// its own. When no more pages can be had, the next frame starts the atlas afresh and whatever is
+/// drawn then is packed again.
 class Atlas {
 public:
     explicit Atlas(Display& display);
@@ -47,6 +49,16 @@ public:
     /// Frames begun so far, for caches that pace their work.
     std::uint64_t Frame() const { return frame; }
     int PageCount() const { return static_cast<int>(pages.size()); }
+    /// The side of a page in pixels as it is now (a texture of its own: its width).
+    int PageSize(TextureId page) const;
+    /// A region's texture coordinates on its page as the page is now.
+    UvRect Uv(const AtlasRegion& region) const {
+        const Page& page = pages[region.page < pages.size() ? region.page : 0];
+        return {static_cast<float>(region.x) * page.scaleU,
+                static_cast<float>(region.y) * page.scaleV,
+                static_cast<float>(region.x + region.width) * page.scaleU,
+                static_cast<float>(region.y + region.height) * page.scaleV};
+    }
     SDL_Texture* Texture(TextureId page) const;
 
 private:
@@ -56,18 +68,21 @@ private:
     struct Page {
         SDL_Texture* texture;
         bool dedicated;
+        int width, height;
+        float scaleU, scaleV;  // texture coordinates per pixel
         std::vector<Shelf> shelves;
         int usedHeight;
     };
 
     std::optional<TextureId> NewPage(int width, int height, bool dedicated);
     std::optional<AtlasRegion> Place(TextureId page, int width, int height);
+    bool Grow(Page& page);
     void Upload(const AtlasRegion& region, const void* pixels, int pitch);
     void AddBuiltIns();
     void Release();
 
     Display& display;
-    int pageSize;
+    int largestPage;
     std::vector<Page> pages;
     std::vector<std::uint32_t> padded;  // scratch for uploads
     AtlasRegion white, standIn;

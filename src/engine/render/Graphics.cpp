@@ -72,7 +72,7 @@ void Graphics::DrawSprite(SpriteId sprite, const glm::mat3x2& toScreen, Color ti
 void Graphics::DrawImage(SpriteId sprite, const Rect& rect, const glm::mat3x2& toScreen, Color tint,
                          int layer, float depth) {
     const AtlasRegion& region = RegionFor(sprite, toScreen, {rect.w, rect.h});
-    WriteQuad(list.AddQuads(region.page, layer, depth, 1), toScreen, rect, region.uv, tint);
+    WriteQuad(list.AddQuads(region.page, layer, depth, 1), toScreen, rect, atlas.Uv(region), tint);
 }
 
 void Graphics::DrawPanel(SpriteId sprite, const Rect& rect, const glm::mat3x2& toScreen, Color tint,
@@ -81,7 +81,8 @@ void Graphics::DrawPanel(SpriteId sprite, const Rect& rect, const glm::mat3x2& t
     // Borders keep their size, so the picture is rasterised as drawn unstretched.
     const AtlasRegion& region = RegionFor(sprite, toScreen, info.size);
     Vertex* out = list.AddQuads(region.page, layer, depth, kMaxNineSliceQuads);
-    const int written = WriteNineSlice(out, toScreen, rect, info.size, info.slice, region.uv, tint);
+    const int written =
+        WriteNineSlice(out, toScreen, rect, info.size, info.slice, atlas.Uv(region), tint);
     list.TrimLast(kMaxNineSliceQuads - written);
 }
 
@@ -89,7 +90,7 @@ void Graphics::DrawFilled(SpriteId sprite, const Rect& rect, const Fill& fill,
                           const glm::mat3x2& toScreen, Color tint, int layer, float depth) {
     const AtlasRegion& region = RegionFor(sprite, toScreen, {rect.w, rect.h});
     Vertex* out = list.AddQuads(region.page, layer, depth, kMaxFillQuads);
-    const int written = WriteFill(out, toScreen, rect, fill, region.uv, tint);
+    const int written = WriteFill(out, toScreen, rect, fill, atlas.Uv(region), tint);
     list.TrimLast(kMaxFillQuads - written);
 }
 
@@ -98,7 +99,8 @@ void Graphics::DrawLine(std::span<const glm::vec2> points, float width, bool clo
     const int count = PolylineQuadCount(points.size(), closed);
     if (count == 0) return;
     const AtlasRegion& white = atlas.White();
-    const glm::vec2 uv{(white.uv.u0 + white.uv.u1) * 0.5f, (white.uv.v0 + white.uv.v1) * 0.5f};
+    const UvRect block = atlas.Uv(white);
+    const glm::vec2 uv{(block.u0 + block.u1) * 0.5f, (block.v0 + block.v1) * 0.5f};
     WritePolyline(list.AddQuads(white.page, layer, depth, count), toScreen, points, width, closed,
                   uv, color);
 }
@@ -106,7 +108,7 @@ void Graphics::DrawLine(std::span<const glm::vec2> points, float width, bool clo
 void Graphics::DrawRect(const Rect& rect, const glm::mat3x2& toScreen, Color color, int layer,
                         float depth) {
     const AtlasRegion& white = atlas.White();
-    WriteQuad(list.AddQuads(white.page, layer, depth, 1), toScreen, rect, white.uv, color);
+    WriteQuad(list.AddQuads(white.page, layer, depth, 1), toScreen, rect, atlas.Uv(white), color);
 }
 
 void Graphics::DrawParticles(const ParticleEmitter& emitter, const glm::mat3x2& worldToScreen,
@@ -121,6 +123,7 @@ void Graphics::DrawParticles(const ParticleEmitter& emitter, const glm::mat3x2& 
                                             std::max(sprites.Info(sprite).size.x, 1.0f))
                : atlas.White();
     Vertex* out = list.AddQuads(region.page, layer, depth, static_cast<int>(particles.size()));
+    const UvRect uv = atlas.Uv(region);
     const glm::vec2 axisX = worldToScreen[0], axisY = worldToScreen[1];
     for (const Particle& particle : particles) {
         const float life = ParticleEmitter::LifeFraction(particle);
@@ -131,10 +134,10 @@ void Graphics::DrawParticles(const ParticleEmitter& emitter, const glm::mat3x2& 
                                  worldToScreen[1] * particle.position.y + worldToScreen[2];
         // World y is up, so the picture's top is +y.
         const glm::vec2 right = axisX * half, up = axisY * half;
-        out[0] = {centre - right + up, color, {region.uv.u0, region.uv.v0}};
-        out[1] = {centre + right + up, color, {region.uv.u1, region.uv.v0}};
-        out[2] = {centre - right - up, color, {region.uv.u0, region.uv.v1}};
-        out[3] = {centre + right - up, color, {region.uv.u1, region.uv.v1}};
+        out[0] = {centre - right + up, color, {uv.u0, uv.v0}};
+        out[1] = {centre + right + up, color, {uv.u1, uv.v0}};
+        out[2] = {centre - right - up, color, {uv.u0, uv.v1}};
+        out[3] = {centre + right - up, color, {uv.u1, uv.v1}};
         out += 4;
     }
 }
@@ -172,13 +175,13 @@ void Graphics::DrawGlyphs(const TextLayout& text, const glm::mat3x2& toScreen, f
                                    std::round(pen.y + image.top * stretch)};
             const float w = static_cast<float>(image.region.width) * stretch;
             const float h = static_cast<float>(image.region.height) * stretch;
-            WriteQuad(quad, kIdentity, {corner.x, corner.y, w, h}, image.region.uv, color);
+            WriteQuad(quad, kIdentity, {corner.x, corner.y, w, h}, atlas.Uv(image.region), color);
         } else {
             const float unit = glyph.size / static_cast<float>(image.pixelSize);
             const Rect rect{moved.x + image.left * unit, moved.y + image.top * unit,
                             static_cast<float>(image.region.width) * unit,
                             static_cast<float>(image.region.height) * unit};
-            WriteQuad(quad, toScreen, rect, image.region.uv, color);
+            WriteQuad(quad, toScreen, rect, atlas.Uv(image.region), color);
         }
     }
 }

@@ -153,7 +153,7 @@ TEST_F(RenderTest, AFullAtlasShowsStandInsForAFrameAndThenPacksAfresh) {
     // Pictures as long as the largest raster each take a texture of their own, so a few of them
     // use up every page.
     std::vector<engine::SpriteId> strips;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 12; ++i) {
         const std::string name = "map/strip" + std::to_string(i);
         WriteArt(name,
                  "<svg width=\"1000\" height=\"4\"><rect width=\"1000\" height=\"4\"/></svg>");
