@@ -22,6 +22,7 @@
 #include <glm/geometric.hpp>
 
 #include <cmath>
+#include <numbers>
 
 namespace game {
 
@@ -91,7 +92,7 @@ void Enemy::Setup(float newHealth, float newSpeed) {
     target = nullptr;
     maxHealth = health = newHealth;
     isDeleting = isShocked = nukeTarget = berserkMode = spawnAnimationActive = false;
-    hasLockedTargetPosition = dynamicRoutePointActive = false;
+    hasLockedTargetPosition = dynamicRoutePointActive = walkingAroundTarget = false;
     movementEnabled = atTargetState = attackResetPending = false;
     damageOnWay = 0;
     ClearDynamicTarget();
@@ -211,10 +212,16 @@ void Enemy::RefreshBehaviour() {
             if (!HasValidDynamicTarget()) {
                 FindNewTarget(false);
             } else if (HasReachedDynamicTarget()) {
-                if (dynamicRoutePointActive)
+                if (dynamicRoutePointActive) {
                     MoveToNextDynamicRoutePoint();
-                else
+                } else {
                     FindNewTarget(false);
+                    // Standing at the crafter where no tower reaches, a walker would wait there
+                    // for good and its wave would never end: it goes round to another side.
+                    if (currentTargetMode == TargetMode::Dynamic && !dynamicRoutePointActive &&
+                        !InReachOfATower())
+                        WalkAroundDynamicTarget();
+                }
             } else {
                 SetMovementEnabled(true, false);
                 RefreshDestination(false);
@@ -262,6 +269,7 @@ void Enemy::SetTarget(engine::Object* newTarget) {
     desiredTargetCollider = GetTargetCollider(newTarget);
     currentTargetMode = TargetMode::Dynamic;
     dynamicRoutePointActive = WallStands();
+    walkingAroundTarget = false;
     lockedTargetPosition = GetDynamicTargetPosition(newTarget, dynamicRoutePointActive);
     hasLockedTargetPosition = true;
     SetMovementEnabled(true, false);
@@ -270,7 +278,7 @@ void Enemy::SetTarget(engine::Object* newTarget) {
 
 void Enemy::SetWallTarget() {
     ClearDynamicTarget();
-    dynamicRoutePointActive = false;
+    dynamicRoutePointActive = walkingAroundTarget = false;
     currentTargetMode = TargetMode::Wall;
     lockedTargetPosition = GetWallTargetPosition();
     hasLockedTargetPosition = true;
@@ -381,7 +389,7 @@ bool Enemy::HasReachedDynamicTarget() const {
     if (!HasValidDynamicTarget()) return false;
     const glm::vec3 own = object().position();
     float distanceSquared = 0;
-    if (dynamicRoutePointActive && WallStands()) {
+    if ((dynamicRoutePointActive && WallStands()) || walkingAroundTarget) {
         distanceSquared = SquaredLength(targetPosition - own);
     } else {
         if (!desiredTargetCollider) return false;
@@ -439,6 +447,43 @@ void Enemy::MoveToNextDynamicRoutePoint() {
         hasLockedTargetPosition = false;
         dynamicRoutePointActive = false;
     }
+    SetMovementEnabled(true, false);
+    RefreshDestination(true);
+}
+
+bool Enemy::InReachOfATower() const {
+    const GameManager* game = GameManager::Instance.get();
+    if (!game || !game->buildingContainer) return false;
+    const glm::vec3 own = object().position();
+    for (const engine::Object* child : game->buildingContainer->children()) {
+        const Tower* tower = child->GetComponent<Tower>();
+        if (!tower || !tower->IsActive()) continue;
+        const float reach = tower->range;
+        if (SquaredLength(own - tower->object().position()) <= reach * reach &&
+            tower->IsInRange(object()))
+            return true;
+    }
+    return false;
+}
+
+void Enemy::WalkAroundDynamicTarget() {
+    if (!desiredTargetCollider) return;
+    const engine::Aabb bounds = desiredTargetCollider->bounds();
+    const glm::vec2 centre = bounds.Center();
+    const float around = glm::length(bounds.Extents()) + 1;
+    const glm::vec3 own = object().position();
+    GameRandom& random = GameRandom::Instance();
+    glm::vec3 point = own;
+    for (int attempt = 0; attempt < DynamicRoutePointSelectionAttempts; ++attempt) {
+        const float angle = random.Range(0.0f, 2 * std::numbers::pi_v<float>);
+        const glm::vec2 probe = centre + around * glm::vec2(std::cos(angle), std::sin(angle));
+        const glm::vec2 closest = desiredTargetCollider->ClosestPoint(probe);
+        const glm::vec3 snapped = GetNearestWalkablePosition({closest, 0}, true);
+        point = {snapped.x, snapped.y, 0};
+        if (SquaredLength(point - own) >= AroundTargetMinMove * AroundTargetMinMove) break;
+    }
+    lockedTargetPosition = point;
+    hasLockedTargetPosition = walkingAroundTarget = true;
     SetMovementEnabled(true, false);
     RefreshDestination(true);
 }

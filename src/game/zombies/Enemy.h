@@ -54,6 +54,8 @@ public:
     static constexpr float DynamicRouteWallDistanceOffset = 0.4f;
     static constexpr float DynamicRoutePointMinChangeDistance = 1.0f;
     static constexpr int DynamicRoutePointSelectionAttempts = 5;
+    // A walker that stands at the crafter where no tower reaches walks on at least this far.
+    static constexpr float AroundTargetMinMove = 2.0f;
 
     Enemy();
     ~Enemy() override;
@@ -77,6 +79,7 @@ public:
     glm::vec3 lockedTargetPosition{0, 0, 0};
     bool hasLockedTargetPosition = false;
     bool dynamicRoutePointActive = false;
+    bool walkingAroundTarget = false;  // the locked point is another side of the dynamic target
     glm::vec3 targetPosition{0, 0, 0};
 
     // Timing, in seconds
@@ -185,6 +188,8 @@ private:
     bool HasReachedDynamicTarget() const;
     bool HasReachedWallTarget() const;
     void MoveToNextDynamicRoutePoint();
+    bool InReachOfATower() const;
+    void WalkAroundDynamicTarget();
     void ClearDynamicTarget();
     glm::vec3 GetDynamicTargetPosition(engine::Object* from, bool useRoutePoint);
     glm::vec3 GetWallTargetPosition();
