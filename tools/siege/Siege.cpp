@@ -105,6 +105,13 @@ void KeepUp(game::EnemyManager& enemies, const std::vector<game::Tower*>& towers
         wall->wallHealth = wall->maxWallHealth;
 }
 
+// One measured frame, in a function of its own so that a profiler can be told to count these
+// frames alone (callgrind's --toggle-collect).
+__attribute__((noinline)) void MeasuredFrame(app::GameHost& host) {
+    Step(host);
+    host.Render();
+}
+
 double Percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     const auto at = static_cast<std::size_t>(std::ceil(share * values.size())) - 1;
@@ -150,8 +157,12 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
             KeepUp(enemies, towers, zombies, spawned);
             const auto began = std::chrono::steady_clock::now();
-            Step(host);
-            host.Render();
+            if (frame < kWarmUpFrames) {
+                Step(host);
+                host.Render();
+            } else {
+                MeasuredFrame(host);
+            }
             const double took =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began)
                     .count();

@@ -100,18 +100,24 @@ const Animator::Parameter* Animator::FindParameter(const std::string& name) cons
     return const_cast<Animator*>(this)->FindParameter(name);
 }
 
+void Animator::Assign(Parameter& parameter, float value) {
+    if (parameter.value == value) return;
+    parameter.value = value;
+    settled = false;
+}
+
 void Animator::SetTrigger(const std::string& name) {
     if (!isActiveAndEnabled()) return;
-    if (Parameter* p = FindParameter(name)) p->value = 1;
+    if (Parameter* p = FindParameter(name)) Assign(*p, 1);
 }
 
 void Animator::ResetTrigger(const std::string& name) {
-    if (Parameter* p = FindParameter(name)) p->value = 0;
+    if (Parameter* p = FindParameter(name)) Assign(*p, 0);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (!isActiveAndEnabled()) return;
-    if (Parameter* p = FindParameter(name)) p->value = value ? 1.f : 0.f;
+    if (Parameter* p = FindParameter(name)) Assign(*p, value ? 1.f : 0.f);
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -121,7 +127,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (!isActiveAndEnabled()) return;
-    if (Parameter* p = FindParameter(name)) p->value = value;
+    if (Parameter* p = FindParameter(name)) Assign(*p, value);
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -190,7 +196,8 @@ void Animator::RestPose() {
 void Animator::ApplyPose() {
     if (!clip) return;
     // All parts at once rather than one wait for memory after another.
-    for (const Part& part : parts) __builtin_prefetch(part.object);
+    for (const Part& part : parts)
+        if (part.object) part.object->FetchTransform();
     for (const Track& track : clip->tracks) {
         if (track.partIndex < 0 || track.partIndex >= static_cast<int>(parts.size())) continue;
         Part* part = &parts[track.partIndex];
@@ -230,6 +237,7 @@ void Animator::ApplyPose() {
 
 void Animator::Rebind() {
     for (Parameter& p : parameters) p.value = 0;
+    settled = false;
     RestPose();
     state = nullptr;
     clip = nullptr;
@@ -249,6 +257,7 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
 void Animator::Enter(const AnimatorState* next, float at) {
     if (state) RestPose();
     state = next;
+    settled = false;
     clip = next ? rig->FindClip(next->clip) : nullptr;
     time = at;
     ApplyPose();
@@ -274,7 +283,9 @@ bool Animator::Holds(const Condition& condition) const {
 }
 
 bool Animator::TakeTransition() {
-    if (!rig) return false;
+    // Conditions read nothing but the parameters and the state: while neither changed since
+    // none held, none holds.
+    if (!rig || settled) return false;
     // States are compared by index: the current one always came from FindState, so it is the
     // first of its name, as the indices are.
     const int here = state ? static_cast<int>(state - rig->states.data()) : Transition::kNoState;
@@ -293,6 +304,7 @@ bool Animator::TakeTransition() {
         Enter(rig->FindState(transition.to), 0);
         return true;
     }
+    settled = true;
     return false;
 }
 

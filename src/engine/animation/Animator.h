@@ -70,6 +70,7 @@ private:
 
     static void FetchAhead(const std::vector<Animator*>& all, std::size_t at);
     Parameter* FindParameter(const std::string& name);
+    void Assign(Parameter& parameter, float value);
     const Parameter* FindParameter(const std::string& name) const;
     void Bind();
     void Enter(const AnimatorState* state, float time);
@@ -86,6 +87,8 @@ private:
     const Clip* clip = nullptr;
     float time = 0;
     bool bound = false;
+    // No transition held at the latest look and neither the parameters nor the state changed.
+    bool settled = false;
 };
 
 }  // namespace engine

@@ -86,7 +86,7 @@ void FieldRenderer::DrawAll(Graphics& graphics) {
         if (i + kFetchAhead * 2 < renderers.size() && renderers[i + kFetchAhead * 2])
             __builtin_prefetch(renderers[i + kFetchAhead * 2]);
         if (i + kFetchAhead < renderers.size() && renderers[i + kFetchAhead])
-            __builtin_prefetch(&renderers[i + kFetchAhead]->object());
+            renderers[i + kFetchAhead]->object().FetchTransform();
         if (FieldRenderer* renderer = renderers[i]) renderer->Draw(graphics, worldToScreen);
     }
 }

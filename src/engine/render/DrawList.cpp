@@ -4,46 +4,78 @@
 #include <bit>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace engine {
 
 namespace {
 
-// Orders layers first, then depth with the highest y first, as a single unsigned key.
-std::uint64_t SortKey(int layer, float depth) {
-    const std::uint64_t layerBits = static_cast<std::uint32_t>(layer) ^ 0x80000000u;
-    // Adding zero turns -0 into +0, so that the two sort as one.
+// Depths as unsigned keys in drawing order: the highest y first. Adding zero turns -0 into +0, so
+// that the two sort as one; a depth that is not a number sorts as zero.
+std::uint32_t DepthKey(float depth) {
     const float back = std::isnan(depth) ? 0.0f : -depth + 0.0f;
-    std::uint32_t bits = std::bit_cast<std::uint32_t>(back);
-    bits = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-    return layerBits << 32 | bits;
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(back);
+    return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
 }
 
-// Sorts by key and keeps the order of equal keys, a byte of the key at a time from the lowest.
-// Bytes that every key shares (most of a layer number) cost no pass. Linear in the commands,
-// where a comparison sort of a crowded frame's thousands of commands was a tenth of the frame.
+// Below this many, a run is sorted by insertion: the radix sort's tables would cost more.
+constexpr std::size_t kInsertionRun = 64;
+// The key is sorted a byte at a time: the tables are small enough to clear and sum for every
+// layer's run.
+constexpr int kDigitBits = 8;
+constexpr int kDigitPasses = 4;
+constexpr std::uint32_t kDigitMask = (1u << kDigitBits) - 1;
+
+// Sorts one layer's run by depth key and keeps the order of equal keys, a byte at a time from
+// the lowest; a digit that every key of the run shares costs no pass. Linear in the run, where a
+// comparison sort of a crowded frame's thousands of commands was a tenth of the frame.
 template <typename Item>
-void RadixSort(std::vector<Item>& items, std::vector<Item>& scratch) {
-    if (items.empty()) return;
-    constexpr int kBytes = 8;
-    std::uint64_t varying = 0;
-    for (const Item& item : items) varying |= item.key ^ items.front().key;
-    std::uint32_t counts[kBytes][256];
-    for (int b = 0; b < kBytes; ++b)
-        if ((varying >> (8 * b)) & 0xff) std::fill(std::begin(counts[b]), std::end(counts[b]), 0);
-    for (const Item& item : items)
-        for (int b = 0; b < kBytes; ++b)
-            if ((varying >> (8 * b)) & 0xff) ++counts[b][(item.key >> (8 * b)) & 0xff];
-    scratch.resize(items.size());
-    for (int b = 0; b < kBytes; ++b) {
-        if (!((varying >> (8 * b)) & 0xff)) continue;
-        std::uint32_t* count = counts[b];
-        std::uint32_t start = 0;
-        for (int digit = 0; digit < 256; ++digit) start += std::exchange(count[digit], start);
-        for (const Item& item : items) scratch[count[(item.key >> (8 * b)) & 0xff]++] = item;
-        items.swap(scratch);
+void SortByDepth(std::span<Item> run, std::vector<Item>& scratch) {
+    if (run.size() < kInsertionRun) {
+        for (std::size_t i = 1; i < run.size(); ++i) {
+            const Item item = run[i];
+            std::size_t at = i;
+            for (; at > 0 && run[at - 1].key > item.key; --at) run[at] = run[at - 1];
+            run[at] = item;
+        }
+        return;
     }
+    // Every digit's counts in one pass; a digit whose keys all fall in one count needs no pass.
+    std::uint32_t counts[kDigitPasses][kDigitMask + 1] = {};
+    for (const Item& item : run) {
+        ++counts[0][item.key & kDigitMask];
+        ++counts[1][(item.key >> kDigitBits) & kDigitMask];
+        ++counts[2][(item.key >> (2 * kDigitBits)) & kDigitMask];
+        ++counts[3][item.key >> (3 * kDigitBits)];
+    }
+    scratch.resize(run.size());
+    Item* from = run.data();
+    Item* to = scratch.data();
+    for (int pass = 0; pass < kDigitPasses; ++pass) {
+        std::uint32_t* count = counts[pass];
+        const int shift = kDigitBits * pass;
+        if (count[(run.front().key >> shift) & kDigitMask] == run.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t digit = 0; digit <= kDigitMask; ++digit)
+            start += std::exchange(count[digit], start);
+        // Neighbours often share a digit (a zombie's parts, a text's glyphs): the place after
+        // the last one is kept at hand rather than waited for through its count.
+        std::uint32_t digit = (from[0].key >> shift) & kDigitMask;
+        std::uint32_t next = count[digit];
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const Item item = from[i];
+            const std::uint32_t own = (item.key >> shift) & kDigitMask;
+            if (own != digit) {
+                count[digit] = next;
+                digit = own;
+                next = count[own];
+            }
+            to[next++] = item;
+        }
+        std::swap(from, to);
+    }
+    if (from != run.data()) std::copy(from, from + run.size(), run.data());
 }
 
 }  // namespace
@@ -57,7 +89,7 @@ ClipRect ClipRect::Intersect(const ClipRect& other) const {
 
 Vertex* DrawList::AddQuads(TextureId texture, int layer, float depth, int count) {
     const auto first = static_cast<std::uint32_t>(vertexCount / 4);
-    const std::uint64_t key = SortKey(layer, depth);
+    const std::uint32_t key = DepthKey(depth);
     const int clip = clipStack.empty() ? -1 : clipStack.back();
     const std::size_t added = 4 * static_cast<std::size_t>(std::max(count, 0));
     if (vertexCount + added > vertices.size())
@@ -68,13 +100,13 @@ Vertex* DrawList::AddQuads(TextureId texture, int layer, float depth, int count)
     // command, which keeps the sort short.
     if (!commands.empty()) {
         Command& last = commands.back();
-        if (last.key == key && last.texture == texture && last.clip == clip &&
-            last.firstQuad + last.quadCount == first) {
+        if (last.depthKey == key && last.layer == layer && last.texture == texture &&
+            last.clip == clip && last.firstQuad + last.quadCount == first) {
             last.quadCount += static_cast<std::uint32_t>(added / 4);
             return out;
         }
     }
-    commands.push_back({key, first, static_cast<std::uint32_t>(added / 4), texture, clip});
+    commands.push_back({key, layer, first, static_cast<std::uint32_t>(added / 4), texture, clip});
     return out;
 }
 
@@ -97,15 +129,51 @@ void DrawList::PopClip() {
     if (!clipStack.empty()) clipStack.pop_back();
 }
 
+void DrawList::Sort() {
+    // The frame's layers are few: each command finds its layer's place among them, the runs of
+    // one layer are laid out back to front by a counting pass, and each run is sorted by depth.
+    layers.clear();
+    int lastLayer = 0;
+    std::size_t lastRank = 0;
+    ranks.resize(commands.size());
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const int layer = commands[i].layer;
+        if (layers.empty() || layer != lastLayer) {
+            const auto found =
+                std::find_if(layers.begin(), layers.end(),
+                             [layer](const LayerRun& run) { return run.layer == layer; });
+            lastRank = static_cast<std::size_t>(found - layers.begin());
+            if (found == layers.end()) layers.push_back({layer, 0, 0, 0});
+            lastLayer = layer;
+        }
+        ++layers[lastRank].count;
+        ranks[i] = static_cast<std::uint32_t>(lastRank);
+    }
+    // Ranks are in order of first use; the runs go back to front.
+    byLayer.resize(layers.size());
+    for (std::size_t r = 0; r < layers.size(); ++r) byLayer[r] = static_cast<std::uint32_t>(r);
+    std::sort(byLayer.begin(), byLayer.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return layers[a].layer < layers[b].layer;
+    });
+    std::uint32_t start = 0;
+    for (const std::uint32_t r : byLayer) {
+        layers[r].start = layers[r].next = start;
+        start += layers[r].count;
+    }
+    order.resize(commands.size());
+    for (std::size_t i = 0; i < commands.size(); ++i)
+        order[layers[ranks[i]].next++] = {commands[i].depthKey, static_cast<std::uint32_t>(i)};
+    for (const LayerRun& run : layers)
+        SortByDepth(std::span(order).subspan(run.start, run.count), sortScratch);
+}
+
 void DrawList::Finish() {
-    order.clear();
-    for (std::uint32_t i = 0; i < commands.size(); ++i) order.push_back({commands[i].key, i});
-    RadixSort(order, sortScratch);
+    Sort();
     indexCount = vertexCount / 4 * 6;
     if (indices.size() < indexCount) indices.resize(indexCount);
     int* out = indices.data();
     batches.clear();
-    for (const SortItem& item : order) {
+    for (const DepthItem& item : order) {
         const Command& command = commands[item.command];
         const auto written = static_cast<std::uint32_t>(out - indices.data());
         if (batches.empty() || batches.back().texture != command.texture ||

@@ -67,23 +67,33 @@ public:
 
 private:
     struct Command {
-        std::uint64_t key;
+        std::uint32_t depthKey;  // the depth as a key that sorts back to front
+        int layer;
         std::uint32_t firstQuad;
         std::uint32_t quadCount;
         TextureId texture;
         int clip;
     };
-    struct SortItem {
-        std::uint64_t key;
+    struct DepthItem {
+        std::uint32_t key;
         std::uint32_t command;
     };
+    struct LayerRun {
+        int layer;
+        std::uint32_t count, start, next;
+    };
+
+    /// Orders the commands by layer, then depth, then submission, into `order`.
+    void Sort();
 
     // Grown but never shrunk, and only the first vertexCount are this frame's: a frame's quads
     // are written over the last frame's rather than cleared and made afresh.
     std::vector<Vertex> vertices;
     std::size_t vertexCount = 0;
     std::vector<Command> commands;
-    std::vector<SortItem> order, sortScratch;
+    std::vector<DepthItem> order, sortScratch;
+    std::vector<LayerRun> layers;
+    std::vector<std::uint32_t> ranks, byLayer;  // each command's layer run; the runs in order
     std::vector<int> indices;  // as the vertices: only the first indexCount are this frame's
     std::size_t indexCount = 0;
     std::vector<DrawBatch> batches;

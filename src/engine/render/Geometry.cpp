@@ -1,6 +1,5 @@
 #include "engine/render/Geometry.h"
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -66,7 +65,10 @@ bool OnScreen(const glm::mat3x2& toScreen, const Rect& rect, glm::vec2 viewport)
     // The mapped rectangle is a parallelogram: its centre, give or take half of each mapped side.
     const glm::vec2 centre = Apply(toScreen, {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});
     const glm::vec2 across = toScreen[0] * (rect.w * 0.5f), down = toScreen[1] * (rect.h * 0.5f);
-    const glm::vec2 reach = glm::abs(across) + glm::abs(down);
+    // std::fabs clears the sign bit; glm::abs compares and branches, and the signs of a crowd's
+    // turned parts are anyone's guess.
+    const glm::vec2 reach{std::fabs(across.x) + std::fabs(down.x),
+                          std::fabs(across.y) + std::fabs(down.y)};
     const bool outside = centre.x + reach.x < 0 || centre.x - reach.x > viewport.x ||
                          centre.y + reach.y < 0 || centre.y - reach.y > viewport.y;
     return !outside;

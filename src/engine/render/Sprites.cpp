@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -31,11 +33,13 @@ constexpr std::uint64_t kSettleFrames = 8;
 // Sharper copies made in one frame, beyond those of pictures that have no copy at all: a crowd
 // that first comes near the camera would otherwise stall one frame with a copy for each.
 constexpr int kSharperCopiesPerFrame = 2;
+// A small picture is read from its SVG at this many times the density first asked for, and its
+// copies up to that density are shrunk from the pixels kept; only pictures of at most
+// kMasterPixels pixels at that density are kept so.
+constexpr float kMasterHeadroom = 2;
+constexpr int kMasterPixels = 64 * 64;
 // Equal to no density, not even itself.
 constexpr float kNothingAsked = std::numeric_limits<float>::quiet_NaN();
-// Copies kept per picture; beyond it the one drawn longest ago makes room (its atlas room comes
-// back when the atlas is next packed from scratch).
-constexpr std::size_t kMaxVariants = 12;
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ',';
@@ -78,6 +82,14 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
         at += name.size();
     }
     return std::nullopt;
+}
+
+// A picture's size in whole pixels at a density; the tolerance keeps 400 units at 0.3 from
+// becoming 121 pixels.
+glm::ivec2 PixelSize(glm::vec2 size, float pixelsPerUnit) {
+    const glm::vec2 pixels = size * pixelsPerUnit - 0.01f;
+    return {std::max(1, SaturatingCast<int>(std::ceil(pixels.x))),
+            std::max(1, SaturatingCast<int>(std::ceil(pixels.y)))};
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -193,18 +205,23 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
     // A broken transform (NaN) gets the smallest copy rather than one new copy a frame.
     const float asked = pixelsPerUnit > 0 ? pixelsPerUnit : 0;
     const float need = std::clamp(asked, entry.leastDensity, entry.greatestDensity);
-    Variant* best = nullptr;
-    for (Variant& variant : entry.variants) {
-        if (variant.pixelsPerUnit >= need * 0.999f && variant.pixelsPerUnit <= need * kReuseRatio &&
-            (!best || variant.pixelsPerUnit < best->pixelsPerUnit)) {
-            best = &variant;
-        }
+    // The smallest copy that fits, the first of equals; chosen without branches, as whether a
+    // copy fits is anyone's guess from one drawing to the next.
+    const std::size_t copies = entry.variants.size();
+    const float least = need * 0.999f, most = need * kReuseRatio;
+    std::size_t best = copies;
+    float bestDensity = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < copies; ++i) {
+        const float density = entry.densities[i];
+        const bool better = density >= least && density <= most && density < bestDensity;
+        best = better ? i : best;
+        bestDensity = better ? density : bestDensity;
     }
-    if (best) {
-        best->usedFrame = frame;
+    if (best < copies) {
+        entry.variants[best].usedFrame = frame;
         entry.lastAsked = pixelsPerUnit;
-        entry.lastFit = static_cast<std::size_t>(best - entry.variants.data());
-        return best->region;
+        entry.lastFit = best;
+        return entry.variants[best].region;
     }
     // Only a picture without a fitting copy looks for its nearest one: nearly every sprite drawn
     // in a frame has one, and the logarithms are the dearest part of this lookup.
@@ -237,6 +254,10 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
         const auto stalest = std::min_element(
             entry.variants.begin(), entry.variants.end(),
             [](const Variant& a, const Variant& b) { return a.usedFrame < b.usedFrame; });
+        const auto at = static_cast<std::size_t>(stalest - entry.variants.begin());
+        std::copy(entry.densities.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                  entry.densities.begin() + static_cast<std::ptrdiff_t>(entry.variants.size()),
+                  entry.densities.begin() + static_cast<std::ptrdiff_t>(at));
         entry.variants.erase(stalest);
     }
     entry.lastAsked = kNothingAsked;  // a new copy may fit better
@@ -246,13 +267,37 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
 }
 
 const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
-    // The tolerance keeps 400 units at 0.3 from becoming 121 pixels.
-    const glm::vec2 pixels = entry.info.size * pixelsPerUnit - 0.01f;
-    const int width = std::max(1, SaturatingCast<int>(std::ceil(pixels.x)));
-    const int height = std::max(1, SaturatingCast<int>(std::ceil(pixels.y)));
+    const glm::ivec2 pixels = PixelSize(entry.info.size, pixelsPerUnit);
+    // Reading the SVG costs the same at a few pixels as at a few dozen: a small picture is read
+    // once at a larger size, kept, and its copies up to that size are shrunk from it.
+    if (entry.master.density < pixelsPerUnit) {
+        const float larger = std::min(pixelsPerUnit * kMasterHeadroom, entry.greatestDensity);
+        const glm::ivec2 masterPixels = PixelSize(entry.info.size, larger);
+        if (masterPixels.x * masterPixels.y <= kMasterPixels) {
+            if (!RenderSvg(entry, masterPixels, entry.master.pixels)) return nullptr;
+            entry.master.size = masterPixels;
+            entry.master.density = larger;
+        }
+    }
+    std::vector<std::uint32_t> made;
+    if (entry.master.density >= pixelsPerUnit) {
+        made = ShrinkPicture(entry.master.pixels, entry.master.size, pixels,
+                             entry.master.density / pixelsPerUnit);
+    } else if (!RenderSvg(entry, pixels, made)) {
+        return nullptr;
+    }
+    ++rasterCount;
+    const auto region = atlas.Add(made.data(), pixels.x * 4, pixels.x, pixels.y);
+    if (!region) return nullptr;
+    entry.densities[entry.variants.size()] = pixelsPerUnit;
+    entry.variants.push_back({pixelsPerUnit, *region, atlas.Frame()});
+    return &entry.variants.back().region;
+}
+
+bool SpriteLibrary::RenderSvg(Entry& entry, glm::ivec2 pixels, std::vector<std::uint32_t>& out) {
     SDL_RWops* stream =
         SDL_RWFromConstMem(entry.source.data(), static_cast<int>(entry.source.size()));
-    SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, width, height) : nullptr;
+    SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y) : nullptr;
     if (stream) SDL_RWclose(stream);
     SDL_Surface* rgba =
         raster ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -261,17 +306,19 @@ const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
         if (!entry.warned) Log::Warning("Broken picture {}: {}", entry.info.name, SDL_GetError());
         entry.warned = true;
         entry.info.valid = false;
-        return nullptr;
+        return false;
     }
-    ++rasterCount;
     // The rasteriser rounds its own scale up and may add an empty row or column past the size
     // asked for; it is cut off so that tiles meet without a seam.
-    const auto region =
-        atlas.Add(rgba->pixels, rgba->pitch, std::min(rgba->w, width), std::min(rgba->h, height));
+    out.assign(static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y), 0);
+    const int rows = std::min(rgba->h, pixels.y), columns = std::min(rgba->w, pixels.x);
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.x),
+                    static_cast<const std::uint8_t*>(rgba->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(columns) * 4);
     SDL_FreeSurface(rgba);
-    if (!region) return nullptr;
-    entry.variants.push_back({pixelsPerUnit, *region, atlas.Frame()});
-    return &entry.variants.back().region;
+    return true;
 }
 
 void SpriteLibrary::Preload(std::string_view subfolder, float pixelsPerUnit) {
@@ -289,6 +336,59 @@ void SpriteLibrary::Preload(std::string_view subfolder, float pixelsPerUnit) {
         Log::Warning("Could not list the pictures in {}: {}", root.string(), error.message());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) Region(Find(name), pixelsPerUnit);
+}
+
+std::vector<std::uint32_t> ShrinkPicture(std::span<const std::uint32_t> source, glm::ivec2 from,
+                                         glm::ivec2 to, float ratio) {
+    // Each pixel made covers `ratio` pixels of the source each way; the source's are weighed by
+    // how much of them it covers, in premultiplied alpha so that clear pixels lend no colour.
+    const auto sourceAt = [&](int x, int y) -> std::array<float, 4> {
+        if (x < 0 || y < 0 || x >= from.x || y >= from.y) return {0, 0, 0, 0};
+        const std::uint32_t pixel =
+            source[static_cast<std::size_t>(y) * static_cast<std::size_t>(from.x) +
+                   static_cast<std::size_t>(x)];
+        std::array<std::uint8_t, 4> bytes;
+        std::memcpy(bytes.data(), &pixel, 4);
+        const float alpha = bytes[3] / 255.0f;
+        return {bytes[0] * alpha, bytes[1] * alpha, bytes[2] * alpha, static_cast<float>(bytes[3])};
+    };
+    // The share of source cell `cell` that the span [start, end) covers.
+    const auto overlap = [](int cell, float start, float end) {
+        return std::max(0.0f,
+                        std::min(end, cell + 1.0f) - std::max(start, static_cast<float>(cell)));
+    };
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(to.x) * static_cast<std::size_t>(to.y));
+    for (int y = 0; y < to.y; ++y) {
+        const float top = static_cast<float>(y) * ratio, bottom = top + ratio;
+        for (int x = 0; x < to.x; ++x) {
+            const float left = static_cast<float>(x) * ratio, right = left + ratio;
+            std::array<float, 4> sum{0, 0, 0, 0};
+            for (int sy = static_cast<int>(top); static_cast<float>(sy) < bottom; ++sy) {
+                const float down = overlap(sy, top, bottom);
+                for (int sx = static_cast<int>(left); static_cast<float>(sx) < right; ++sx) {
+                    const float weight = down * overlap(sx, left, right);
+                    const std::array<float, 4> pixel = sourceAt(sx, sy);
+                    for (int c = 0; c < 4; ++c)
+                        sum[static_cast<std::size_t>(c)] +=
+                            pixel[static_cast<std::size_t>(c)] * weight;
+                }
+            }
+            const float area = ratio * ratio;
+            const float alpha = sum[3] / area;
+            std::array<std::uint8_t, 4> bytes{0, 0, 0, 0};
+            if (alpha > 0) {
+                for (int c = 0; c < 3; ++c)
+                    bytes[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(std::clamp(
+                        std::lround(sum[static_cast<std::size_t>(c)] / area * 255.0f / alpha), 0L,
+                        255L));
+                bytes[3] = static_cast<std::uint8_t>(std::clamp(std::lround(alpha), 0L, 255L));
+            }
+            std::memcpy(&out[static_cast<std::size_t>(y) * static_cast<std::size_t>(to.x) +
+                             static_cast<std::size_t>(x)],
+                        bytes.data(), 4);
+        }
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,10 +57,15 @@ private:
         AtlasRegion region;
         std::uint64_t usedFrame;  // the atlas frame it was last drawn in
     };
+    // Copies kept per picture; beyond it the one drawn longest ago makes room (its atlas room
+    // comes back when the atlas is next packed from scratch).
+    static constexpr std::size_t kMaxVariants = 12;
     struct Entry {
         SpriteInfo info;
         std::string source;  // the SVG text, kept for rasterising at other sizes
         std::vector<Variant> variants;
+        // The variants' densities side by side, as the search for a fitting copy reads them.
+        std::array<float, kMaxVariants> densities{};
         // The pixels per unit that rasterising keeps within, from the size of the long side.
         float leastDensity = 0, greatestDensity = 0;
         // The latest density asked for that a copy fitted, and that copy; not a number once the
@@ -68,10 +75,20 @@ private:
         std::uint32_t generation = 0;
         std::uint64_t rasterFrame = 0;  // the atlas frame of the latest copy
         bool warned = false;
+        // A small picture's pixels as read from its SVG at a density above its copies', which
+        // they are shrunk from; none (density 0) for a large one.
+        struct Master {
+            std::vector<std::uint32_t> pixels;
+            glm::ivec2 size{0, 0};
+            float density = 0;
+        } master;
     };
 
     void Load(Entry& entry);
     const AtlasRegion* Rasterise(Entry& entry, float pixelsPerUnit);
+    /// Reads the picture's SVG into RGBA pixels of that size; false (and the picture marked
+    /// broken) when it cannot be read.
+    bool RenderSvg(Entry& entry, glm::ivec2 pixels, std::vector<std::uint32_t>& out);
 
     Atlas& atlas;
     std::filesystem::path folder;
@@ -88,6 +105,12 @@ private:
     std::uint64_t budgetFrame = 0;  // the atlas frame that sharperCopies counts in
     int sharperCopies = 0;
 };
+
+/// RGBA pixels of `from` size made `ratio` times smaller each way into `to` size, each pixel the
+/// average of what it covers (clear beyond the source's edges). How a small picture's copies are
+/// made from the larger one read from its SVG.
+std::vector<std::uint32_t> ShrinkPicture(std::span<const std::uint32_t> source, glm::ivec2 from,
+                                         glm::ivec2 to, float ratio);
 
 /// The size that an SVG document declares (width and height, else its viewBox) and its
 /// data-slice borders, read from the root element; nothing when there is no usable root.

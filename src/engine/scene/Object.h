@@ -78,6 +78,12 @@ public:
         return world;
     }
     glm::vec2 TransformPoint(glm::vec2 local) const { return WorldMatrix().Apply(local); }
+    /// Asks for the transform's memory ahead of use: a crowd's objects lie all over the heap, and
+    /// a loop that fetches the next few while it works on one waits far less.
+    void FetchTransform() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
     glm::vec2 InverseTransformPoint(glm::vec2 world) const;
     glm::vec2 right() const;
     glm::vec2 up() const;

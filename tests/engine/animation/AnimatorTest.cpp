@@ -97,6 +97,75 @@ TEST_F(AnimatorTest, AnInactiveAnimatorIgnoresParameters) {
     EXPECT_EQ(animator->currentState(), "idle");
 }
 
+TEST_F(AnimatorTest, TransitionsFollowEveryChangeOfParametersAndState) {
+    // A walker: runs above half speed, walks below, stops on a bool from anywhere. Each row
+    // changes at most one parameter, then one frame passes.
+    const char* walker = R"({
+      "clips": {"loop": {"length": 1, "loop": true}},
+      "parameters": {"Speed": "float", "Stop": "bool", "Hop": "trigger"},
+      "states": {"walk": {"clip": "loop"}, "run": {"clip": "loop"}, "stop": {"clip": "loop"},
+                 "hop": {"clip": "loop"}},
+      "default": "walk",
+      "transitions": [{"from": "walk", "to": "run", "when": ["Speed>0.5"]},
+                      {"from": "run", "to": "walk", "when": ["Speed<0.5"]},
+                      {"from": "*", "to": "stop", "when": ["Stop"]},
+                      {"from": "stop", "to": "walk", "when": ["!Stop"]},
+                      {"from": "run", "to": "hop", "when": ["Hop"]}]
+    })";
+    animator->SetController(
+        std::make_shared<const Controller>(Controller::Parse("walker", walker)));
+    struct Row {
+        const char* parameter;
+        float value;
+        const char* state;
+    };
+    const Row rows[] = {
+        {"", 0, "walk"},
+        {"Speed", 0.7f, "run"},
+        {"", 0, "run"},
+        {"Speed", 0.7f, "run"},
+        {"Speed", 0.5f, "run"},
+        {"Speed", 0.2f, "walk"},
+        {"Stop", 1, "stop"},
+        {"Speed", 0.9f, "stop"},
+        {"Stop", 0, "walk"},
+        // Speed held since before the stop: the new state is looked at afresh.
+        {"", 0, "run"},
+        {"Hop", 1, "hop"},
+        {"", 0, "hop"},
+        {"Speed", 0.1f, "hop"},
+    };
+    for (const Row& row : rows) {
+        const std::string name = row.parameter;
+        SCOPED_TRACE(name + " then " + row.state);
+        if (name == "Speed") animator->SetFloat(name, row.value);
+        if (name == "Stop") animator->SetBool(name, row.value != 0);
+        if (name == "Hop") animator->SetTrigger(name);
+        Step();
+        EXPECT_EQ(animator->currentState(), row.state);
+    }
+    // Played by hand into a state whose way out already holds: it is taken in the next frame.
+    animator->Play("run");
+    Step();
+    EXPECT_EQ(animator->currentState(), "walk");
+}
+
+TEST(Track, SamplesBlendBetweenTheKeysAroundTheTime) {
+    engine::Track track;
+    track.keys = {{0, 10}, {1, 20}, {1, 40}, {2, 0}, {4, 8}};
+    struct Case {
+        float time, value;
+    };
+    // Before the first key and after the last the ends hold; two keys at one time jump.
+    const Case cases[] = {{-1, 10},   {0, 10}, {0.25f, 12.5f}, {0.999f, 19.99f}, {1, 40},
+                          {1.5f, 20}, {2, 0},  {3, 4},         {4, 8},           {9, 8}};
+    for (const Case& c : cases) EXPECT_NEAR(track.Sample(c.time), c.value, 1e-4f) << c.time;
+    track.step = true;
+    EXPECT_FLOAT_EQ(track.Sample(0.5f), 10);
+    EXPECT_FLOAT_EQ(track.Sample(3.9f), 0);
+    EXPECT_FLOAT_EQ(track.HeldKey(1).value, 40);
+}
+
 TEST_F(AnimatorTest, BrokenRigsAreRefusedWithAReason) {
     EXPECT_THROW(Controller::Parse("bad", "{"), std::runtime_error);
     EXPECT_THROW(Controller::Parse("bad", R"({"states": {"a": {"clip": "missing"}}})"),

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/Sprites.h"
@@ -42,6 +45,52 @@ TEST(SvgRoot, ReadsSizeAndSliceFromTheRootElement) {
     for (const char* broken : {"", "<svg width=\"10\" height=\"", "<svg>", "<rect width=\"4\"/>",
                                "<svg width=\"0\" height=\"10\">"}) {
         EXPECT_FALSE(engine::ReadSvgRoot(broken)) << broken;
+    }
+}
+
+TEST(ShrinkPicture, EachPixelIsTheAverageOfWhatItCovers) {
+    // A 9x9 picture of random colours and alphas, some wholly clear, shrunk by whole and broken
+    // ratios: each pixel made must match the average of the source over its square, worked out
+    // by sampling that square finely, in premultiplied alpha.
+    const glm::ivec2 from{9, 9};
+    std::mt19937 random(5);
+    std::vector<std::uint32_t> source(81);
+    for (std::uint32_t& pixel : source) {
+        pixel = static_cast<std::uint32_t>(random());
+        if (random() % 4 == 0) pixel &= 0x00ffffffu;  // clear
+    }
+    const auto channel = [](std::uint32_t pixel, int c) {
+        return static_cast<float>((pixel >> (8 * c)) & 0xff);
+    };
+    for (const float ratio : {1.0f, 1.5f, 2.0f, 2.25f, 4.5f}) {
+        SCOPED_TRACE(ratio);
+        const glm::ivec2 to{static_cast<int>(std::ceil(9 / ratio)),
+                            static_cast<int>(std::ceil(9 / ratio))};
+        const auto made = engine::ShrinkPicture(source, from, to, ratio);
+        ASSERT_EQ(made.size(), static_cast<std::size_t>(to.x * to.y));
+        constexpr int kSteps = 90;
+        for (int y = 0; y < to.y; ++y)
+            for (int x = 0; x < to.x; ++x) {
+                float sum[4] = {0, 0, 0, 0};
+                for (int sy = 0; sy < kSteps; ++sy)
+                    for (int sx = 0; sx < kSteps; ++sx) {
+                        const int px = static_cast<int>((x + (sx + 0.5f) / kSteps) * ratio);
+                        const int py = static_cast<int>((y + (sy + 0.5f) / kSteps) * ratio);
+                        if (px >= 9 || py >= 9) continue;
+                        const std::uint32_t pixel = source[static_cast<std::size_t>(py * 9 + px)];
+                        const float alpha = channel(pixel, 3);
+                        for (int c = 0; c < 3; ++c) sum[c] += channel(pixel, c) * alpha / 255;
+                        sum[3] += alpha;
+                    }
+                const float alpha = sum[3] / (kSteps * kSteps);
+                const std::uint32_t pixel = made[static_cast<std::size_t>(y * to.x + x)];
+                EXPECT_NEAR(channel(pixel, 3), alpha, 2) << x << "," << y;
+                // Colour is only defined where something shows, and coarse where little does.
+                if (alpha < 16) continue;
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(channel(pixel, c), sum[c] / (kSteps * kSteps) * 255 / alpha, 3)
+                        << x << "," << y << " channel " << c;
+            }
     }
 }
 
@@ -147,6 +196,41 @@ TEST_F(RenderTest, ACrowdDrawingOnePictureAtManySizesSettlesOnAFewCopies) {
     madeLate += sprites.RasterCount();
     EXPECT_LE(sprites.RasterCount(), 10);
     EXPECT_LE(madeLate, 2);
+}
+
+TEST_F(RenderTest, TheCopyDrawnLongestAgoMakesRoomAndTheRestAreStillFound) {
+    // Twelve copies far enough apart that none stands in for another; all but the fifth are
+    // drawn again, so a thirteenth size takes the fifth's place.
+    WriteArt("zombies/arm", Square(10, "#8bc34a"));
+    auto& sprites = graphics->Sprites();
+    const engine::SpriteId arm = sprites.Find("zombies/arm");
+    const auto settle = [&] {
+        for (int frame = 0; frame < 10; ++frame) graphics->BeginFrame();
+    };
+    std::vector<float> densities;
+    for (int i = 0; i < 12; ++i) {
+        densities.push_back(0.5f * std::pow(1.5f, static_cast<float>(i)));
+        settle();
+        sprites.Region(arm, densities.back());
+    }
+    ASSERT_EQ(sprites.RasterCount(), 12);
+    graphics->BeginFrame();
+    for (int i = 0; i < 12; ++i)
+        if (i != 4) sprites.Region(arm, densities[static_cast<std::size_t>(i)]);
+    settle();
+    EXPECT_EQ(sprites.Region(arm, 100).width, 1000);
+    EXPECT_EQ(sprites.RasterCount(), 13);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 4) continue;
+        const float density = densities[static_cast<std::size_t>(i)];
+        EXPECT_EQ(sprites.Region(arm, density).width,
+                  static_cast<int>(std::ceil(10 * density - 0.01f)));
+    }
+    EXPECT_EQ(sprites.RasterCount(), 13);
+    settle();
+    sprites.Region(arm, densities[4]);
+    EXPECT_EQ(sprites.RasterCount(), 14);
 }
 
 TEST_F(RenderTest, AFullAtlasShowsStandInsForAFrameAndThenPacksAfresh) {
