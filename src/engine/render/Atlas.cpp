@@ -11,19 +11,33 @@ namespace engine {
 
 namespace {
 
-// A page starts small, as the loading screen needs little, and doubles as the game shows more,
-// up to the largest: a page is held whole by the driver from the moment it is made, and one page
-// keeps a level's pictures and glyphs on one texture, so that sorting by depth seldom switches
-// textures.
-constexpr int kFirstPageSize = 1024;
+// One large page keeps a level's pictures and glyphs on one texture, so that sorting by depth
+// seldom switches textures. A page is held whole by the driver from the moment it is made, so
+// the first is made only when the first picture comes: a game that never draws (the headless
+// tools) holds none.
 constexpr int kLargestPageSize = 4096;
 // Enough for every picture of a level at a phone's density, several times over.
 constexpr int kMaxPages = 8;
 // Transparent pixels around each picture, so that filtering never reads a neighbour.
 constexpr int kPadding = 2;
 constexpr int kBlockSize = 4;
+// Room for the two built-in blocks with their padding, until the first page comes.
+constexpr int kBlocksPageWidth = 2 * (kBlockSize + 2 * kPadding);
+constexpr int kBlocksPageHeight = kBlockSize + 2 * kPadding;
 // A shelf is reused for pictures no shorter than this share of its height.
 constexpr float kShelfFit = 0.7f;
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) {
+        Log::Warning("Could not make a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
 
 }  // namespace
 
@@ -42,6 +56,10 @@ void Atlas::Release() {
 }
 
 void Atlas::AddBuiltIns() {
+    if (pages.empty()) {
+        NewPage(kBlocksPageWidth, kBlocksPageHeight, false);
+        blocksAlone = true;
+    }
     std::vector<std::uint32_t> block(kBlockSize * kBlockSize);
     const auto pack = [&](Color color) {
         const std::uint32_t pixel = static_cast<std::uint32_t>(color.r) | color.g << 8 |
@@ -71,76 +89,28 @@ int Atlas::PageSize(TextureId page) const {
     return page < pages.size() ? pages[page].width : 0;
 }
 
-namespace {
-
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, int access) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height);
-    if (!texture) {
-        Log::Warning("Could not make a {}x{} texture: {}", width, height, SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-}
-
-}  // namespace
-
 std::optional<TextureId> Atlas::NewPage(int width, int height, bool dedicated) {
     if (static_cast<int>(pages.size()) >= kMaxPages) return std::nullopt;
-    int w = width, h = height;
-    if (!dedicated) {
-        // Large enough for the picture that asks for it, and square.
-        w = std::min(kFirstPageSize, largestPage);
-        while (w < std::max(width, height) && w < largestPage) w *= 2;
-        h = w;
-    }
-    // A shared page is a target of drawing, so that it can be copied into a larger one.
-    SDL_Texture* texture =
-        MakeTexture(display.NativeRenderer(), w, h,
-                    dedicated ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* texture = MakeTexture(display.NativeRenderer(), width, height);
     if (!texture) return std::nullopt;
     // The page is not cleared: every picture is uploaded with its padding, and nothing samples
     // beyond that, so clearing a whole page would only cost a frame.
-    pages.push_back({texture,
-                     dedicated,
-                     w,
-                     h,
-                     1.0f / static_cast<float>(w),
-                     1.0f / static_cast<float>(h),
-                     {},
-                     0});
-    return static_cast<TextureId>(pages.size() - 1);
-}
-
-bool Atlas::Grow(Page& page) {
-    if (page.dedicated || page.width >= largestPage) return false;
-    const int size = page.width * 2;
-    SDL_Renderer* renderer = display.NativeRenderer();
-    SDL_Texture* grown = MakeTexture(renderer, size, size, SDL_TEXTUREACCESS_TARGET);
-    if (!grown) return false;
-    // The pixels are copied as they are into the top left of the larger page, where every
-    // region keeps its place; only the texture coordinates change.
-    SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeNearest);
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    const SDL_Rect rect{0, 0, page.width, page.height};
-    const bool copied = SDL_SetRenderTarget(renderer, grown) == 0 &&
-                        SDL_RenderCopy(renderer, page.texture, &rect, &rect) == 0;
-    SDL_SetRenderTarget(renderer, target);
-    if (!copied) {
-        Log::Warning("Could not grow a picture page: {}", SDL_GetError());
-        SDL_DestroyTexture(grown);
-        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
-        return false;
+    Page page{texture,
+              dedicated,
+              width,
+              height,
+              1.0f / static_cast<float>(width),
+              1.0f / static_cast<float>(height),
+              {},
+              0};
+    pages.push_back(std::move(page));
+    const auto index = static_cast<TextureId>(pages.size() - 1);
+    // The blocks move to the first large page, so that lines and pictures share its texture.
+    if (!dedicated && blocksAlone && index > 0) {
+        blocksAlone = false;
+        AddBuiltIns();
     }
-    SDL_DestroyTexture(page.texture);
-    page.texture = grown;
-    page.width = page.height = size;
-    page.scaleU = page.scaleV = 1.0f / static_cast<float>(size);
-    return true;
+    return index;
 }
 
 std::optional<AtlasRegion> Atlas::Place(TextureId index, int width, int height) {
@@ -188,22 +158,18 @@ void Atlas::Upload(const AtlasRegion& region, const void* pixels, int pitch) {
 std::optional<AtlasRegion> Atlas::Add(const void* pixels, int pitch, int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
     std::optional<AtlasRegion> region;
-    const int w = width + 2 * kPadding, h = height + 2 * kPadding;
-    if (w > largestPage || h > largestPage) {
+    if (width + 2 * kPadding > largestPage || height + 2 * kPadding > largestPage) {
         if (const auto page = NewPage(width, height, true)) {
             region = AtlasRegion{*page, 0, 0, width, height};
         }
     } else {
-        // The first page with room; else the first that can grow into room; else a new page.
         for (std::size_t i = 0; i < pages.size() && !region; ++i) {
             if (!pages[i].dedicated) region = Place(static_cast<TextureId>(i), width, height);
         }
-        for (std::size_t i = 0; i < pages.size() && !region; ++i) {
-            while (!region && Grow(pages[i]))
-                region = Place(static_cast<TextureId>(i), width, height);
-        }
         if (!region) {
-            if (const auto page = NewPage(w, h, false)) region = Place(*page, width, height);
+            if (const auto page = NewPage(largestPage, largestPage, false)) {
+                region = Place(*page, width, height);
+            }
         }
     }
     if (!region) {

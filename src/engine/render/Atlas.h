@@ -13,20 +13,19 @@ namespace engine {
 
 class Display;
 
-/// Where one packed picture lies: its page, and its top left and size in the page's pixels. A
-/// page may grow, so its texture coordinates are asked of the atlas when drawing.
+/// Where one packed picture lies: its page, and its top left and size in the page's pixels; the
+/// atlas gives its texture coordinates.
 struct AtlasRegion {
     TextureId page = 0;
     int x = 0, y = 0;
     int width = 0, height = 0;
 };
 
-/// Textures that pictures and glyphs are packed into, shelf by shelf, so that most of a frame
-/// samples one texture and goes out in few draw calls. It starts with one small page, which
-/// doubles its size, keeping what it holds, whenever a picture fits nowhere, up to the largest
-/// texture; only then is another page added. A picture too large for a page gets a texture of
-/// its own. When no more pages can be had, the next frame starts the atlas afresh and whatever is
-/// drawn then is packed again.
+/// A few large textures that pictures and glyphs are packed into, shelf by shelf, so that most
+/// of a frame samples one texture and goes out in few draw calls. Until the first picture comes,
+/// only the built-in blocks are held, on a texture of a few pixels. A picture too large for a
+/// page gets a texture of its own. When every page is full, the next frame starts the atlas
+/// afresh and whatever is drawn then is packed again.
 class Atlas {
 public:
     explicit Atlas(Display& display);
@@ -49,9 +48,9 @@ public:
     /// Frames begun so far, for caches that pace their work.
     std::uint64_t Frame() const { return frame; }
     int PageCount() const { return static_cast<int>(pages.size()); }
-    /// The side of a page in pixels as it is now (a texture of its own: its width).
+    /// The width of a page in pixels.
     int PageSize(TextureId page) const;
-    /// A region's texture coordinates on its page as the page is now.
+    /// A region's texture coordinates on its page.
     UvRect Uv(const AtlasRegion& region) const {
         const Page& page = pages[region.page < pages.size() ? region.page : 0];
         return {static_cast<float>(region.x) * page.scaleU,
@@ -76,7 +75,6 @@ private:
 
     std::optional<TextureId> NewPage(int width, int height, bool dedicated);
     std::optional<AtlasRegion> Place(TextureId page, int width, int height);
-    bool Grow(Page& page);
     void Upload(const AtlasRegion& region, const void* pixels, int pitch);
     void AddBuiltIns();
     void Release();
@@ -89,6 +87,7 @@ private:
     std::uint32_t generation = 0;
     std::uint64_t frame = 0;
     bool full = false;
+    bool blocksAlone = false;  // the built-in blocks are still on their own small texture
 };
 
 }  // namespace engine

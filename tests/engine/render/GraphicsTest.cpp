@@ -58,7 +58,8 @@ TEST_F(RenderTest, ABattleGoesOutInAFewDrawCalls) {
     const engine::FrameStats stats = graphics->Stats();
     EXPECT_EQ(stats.quads, 900 + 200 + 64 + 100 + 180);
     EXPECT_LE(stats.drawCalls, 2);
-    EXPECT_EQ(graphics->Pictures().PageCount(), 1);
+    // The built-in blocks' first small texture, and one page for everything drawn.
+    EXPECT_EQ(graphics->Pictures().PageCount(), 2);
 }
 
 TEST_F(RenderTest, ScreenshotsAreWrittenAndAFailedOneIsReported) {
