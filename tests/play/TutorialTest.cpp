@@ -2,8 +2,11 @@
 #include "engine/core/Log.h"
 #include "engine/drawing/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/RectTransform.h"
+#include "engine/widgets/Text.h"
 #include "game/data/DataManager.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIPopup.h"
@@ -17,9 +20,12 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,6 +34,12 @@ using game::TutorialManager;
 
 // Seconds from the start of the game until a lesson of the level's start is on screen.
 constexpr double kFirstLesson = 6;
+
+// Words of the interface that the lessons must not hide.
+constexpr const char* kStartWords = "ButtonStartContainer/ButtonStartWave/Label";
+constexpr const char* kNextWave = "ButtonStartContainer/NextWave";
+constexpr const char* kWallBarWords = "WallHealth/Text";
+constexpr const char* kArmoryWords = "LeftMenu/ButtonUpgradeWorkers/Label";
 
 TutorialManager& Tutorial() {
     return *TutorialManager::Instance.get();
@@ -61,6 +73,54 @@ void ExpectArrowOnStartButton() {
     const glm::vec2 tip = *ArrowTip();
     EXPECT_NEAR(tip.x, (corners[0].x + corners[1].x) / 2, 1);
     EXPECT_NEAR(tip.y, corners[0].y - TutorialManager::StartWaveArrowMargin * scale, 1);
+}
+
+using Quad = std::array<glm::vec2, 4>;  // corners on the screen, in order around
+
+Quad CornersOf(const engine::Object& object) {
+    return object.GetComponent<engine::RectTransform>()->ScreenCorners();
+}
+
+// Where a text widget's words lie on the screen, which may be less than its box.
+Quad WordsOf(const engine::Object& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    const auto* text = object.GetComponent<engine::Text>();
+    const Quad box = rect->ScreenCorners();
+    if (!text) return box;
+    const engine::Rect& words = text->layout().bounds;
+    const auto at = [&](float x, float y) {
+        return box[0] + (box[1] - box[0]) * (x / rect->size().x) +
+               (box[3] - box[0]) * (y / rect->size().y);
+    };
+    return {at(words.x, words.y), at(words.x + words.w, words.y),
+            at(words.x + words.w, words.y + words.h), at(words.x, words.y + words.h)};
+}
+
+// Two convex outlines overlap unless some edge of one has the other wholly on its far side; a
+// pixel's touch does not count.
+bool Overlap(const Quad& a, const Quad& b) {
+    for (const Quad* quad : {&a, &b})
+        for (std::size_t i = 0; i < 4; ++i) {
+            const glm::vec2 edge = (*quad)[(i + 1) % 4] - (*quad)[i];
+            const glm::vec2 axis = glm::normalize(glm::vec2{-edge.y, edge.x});
+            float lowA = INFINITY, highA = -INFINITY, lowB = INFINITY, highB = -INFINITY;
+            for (const glm::vec2 p : a) {
+                lowA = std::min(lowA, glm::dot(p, axis));
+                highA = std::max(highA, glm::dot(p, axis));
+            }
+            for (const glm::vec2 p : b) {
+                lowB = std::min(lowB, glm::dot(p, axis));
+                highB = std::max(highB, glm::dot(p, axis));
+            }
+            if (highA <= lowB + 1 || highB <= lowA + 1) return false;
+        }
+    return true;
+}
+
+engine::Object& Hud(const std::string& path) {
+    engine::Object* found = engine::World::Get().activeScene()->Find("Canvas/" + path);
+    EXPECT_TRUE(found) << path;
+    return found ? *found : *Tutorial().tutorialContainer;
 }
 
 // A player who only follows the tutorial: taps where the arrow points or the next button,
@@ -113,6 +173,28 @@ public:
     }
 
     void TapArrow() { driver->Tap(*ArrowTip()); }
+
+    // The lesson's box and next button leave the target and the interface's words named here in
+    // view, and the arrow leaves those words readable.
+    static void ExpectInView(const std::vector<std::string>& words) {
+        std::vector<std::pair<std::string, Quad>> covers{
+            {"the box", CornersOf(*Tutorial().tutorialContainer)}};
+        if (Tutorial().buttonNext->activeInHierarchy())
+            covers.emplace_back("the next button", CornersOf(*Tutorial().buttonNext));
+        const engine::Object* target = Tutorial().target.get();
+        if (target && target->GetComponent<engine::RectTransform>()) {
+            for (const auto& [name, quad] : covers)
+                EXPECT_FALSE(Overlap(quad, CornersOf(*target)))
+                    << name << " covers the target of step " << Tutorial().curStep;
+        }
+        if (ArrowTip())
+            covers.emplace_back("the arrow",
+                                CornersOf(*Tutorial().tutorialArrow->FindChild("TutorialArrow")));
+        for (const std::string& path : words)
+            for (const auto& [name, quad] : covers)
+                EXPECT_FALSE(Overlap(quad, WordsOf(Hud(path))))
+                    << name << " covers " << path << " in step " << Tutorial().curStep;
+    }
 
     // The won wave's rewards and news cover the lesson until they are taken, as any player does.
     void ClaimRewards() {
@@ -206,6 +288,8 @@ TEST_P(FirstGame, TheArrowAndTheNextButtonLeadThroughEveryLesson) {
     player.Shot("step5");
     player.ExpectArrowOnTarget();
     ExpectArrowOnStartButton();
+    // Up from below, the arrow hides the wall's bar instead, which this lesson is not about.
+    TutorialPlayer::ExpectInView({kStartWords, kNextWave});
     player.TapArrow();
     EXPECT_TRUE(game::EnemyManager::Instance.get()->waveActive);
     EXPECT_FALSE(Tutorial().tutorialMode);
@@ -217,6 +301,7 @@ TEST_P(FirstGame, TheArrowAndTheNextButtonLeadThroughEveryLesson) {
     player.ClaimRewards();
     player.Shot("step6");
     player.ExpectArrowOnTarget();
+    TutorialPlayer::ExpectInView({kArmoryWords, kWallBarWords});
     player.TapArrow();
     EXPECT_EQ(Done(), (std::vector<int>{1, 2, 4, 5, 6}));
     EXPECT_EQ(Tutorial().curStep, 0);
@@ -229,6 +314,7 @@ TEST_P(FirstGame, TheArrowAndTheNextButtonLeadThroughEveryLesson) {
     player->Advance(0.5);
     player.Shot("step8");
     player.ExpectArrowOnTarget();
+    TutorialPlayer::ExpectInView({kStartWords, kNextWave, kWallBarWords});
     player.TapArrow();
     EXPECT_TRUE(Contains(Done(), 8));
     player->Advance(1);
@@ -240,6 +326,7 @@ TEST_P(FirstGame, TheArrowAndTheNextButtonLeadThroughEveryLesson) {
     ASSERT_TRUE(player.WaitForStep(7, 6));
     player.ClaimRewards();
     player.Shot("step7");
+    TutorialPlayer::ExpectInView({kStartWords, kNextWave, kWallBarWords});
     player.TapNext();
     EXPECT_EQ(Done(), (std::vector<int>{1, 2, 4, 5, 6, 8, 7}));
     EXPECT_EQ(engine::Log::ErrorCount(), 0);

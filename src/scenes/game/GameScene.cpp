@@ -38,6 +38,7 @@
 #include "scenes/tutorial/TutorialScene.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <array>
 #include <cmath>
@@ -50,7 +51,9 @@ namespace {
 // The map's levels, in map order; a root "Level_<n>" is map level n + 1.
 constexpr std::array kLevelFiles{"level_1", "level_2", "level_3", "level_4"};
 constexpr float kCameraDepth = -10;
-constexpr float kGroundTile = 8;  // world units; the tile pictures are drawn four times up
+constexpr float kGroundTile = 8;          // world units; the tile pictures are drawn four times up
+constexpr glm::vec2 kPatchSize{8, 3.6f};  // world units: the earth under a wall section
+constexpr float kPatchMargin = 0.4f;      // beyond the section's wall
 constexpr float kNavigationNode = 0.5f;
 constexpr float kWalkerDiameter = 0.6f;
 constexpr int kBulletsPooled = 24;
@@ -92,12 +95,34 @@ void BuildGround(engine::Scene& scene, engine::Object& theme, const char* folder
                 fmt::format("ground/{}/tile_{}", folder, (row + column) % 2 ? 'b' : 'a'));
             picture.layer = engine::FieldLayer::Ground;
         }
+    // A wall section that stands out from the oval has earth under it once it is bought; the
+    // yard's own soft edge lies over where the two meet.
+    for (const LevelLayout::Expansion& section : layout.expansions) {
+        if (section.outline.empty()) continue;
+        glm::vec2 low = section.outline.front();
+        glm::vec2 high = low;
+        for (const glm::vec2 corner : section.outline) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        low -= glm::vec2{kPatchMargin};
+        high += glm::vec2{kPatchMargin};
+        engine::Object& patch =
+            scene.CreateObject(fmt::format("SectionYard_{}", section.id), &ground);
+        patch.SetLocalPosition({(low + high) / 2.0f, 0});
+        patch.SetLocalScale((high - low) / kPatchSize);
+        auto& patchPicture = patch.AddComponent<engine::SpriteRenderer>();
+        patchPicture.SetSprite(fmt::format("ground/{}/patch", folder));
+        patchPicture.layer = engine::FieldLayer::Ground;
+        patchPicture.order = 1;
+        patchPicture.SetEnabled(false);  // the wall's growth shows it with its section
+    }
     engine::Object& yard = scene.CreateObject("Yard", &ground);
     yard.SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
     auto& yardPicture = yard.AddComponent<engine::SpriteRenderer>();
     yardPicture.SetSprite(fmt::format("ground/{}/yard", folder));
     yardPicture.layer = engine::FieldLayer::Ground;
-    yardPicture.order = 1;
+    yardPicture.order = 2;
     for (const LevelLayout::Oval& outpost : layout.outposts) {
         engine::Object& pad = scene.CreateObject("OutpostYard", &ground);
         pad.SetLocalPosition({outpost.centre.x, outpost.centre.y, 0});
@@ -105,7 +130,7 @@ void BuildGround(engine::Scene& scene, engine::Object& theme, const char* folder
         auto& padPicture = pad.AddComponent<engine::SpriteRenderer>();
         padPicture.SetSprite(fmt::format("ground/{}/yard", folder));
         padPicture.layer = engine::FieldLayer::Ground;
-        padPicture.order = 1;
+        padPicture.order = 2;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "game/wall/WallExtend.h"
 #include "game/wall/WallExtendButton.h"
 #include "game/world/FieldLayers.h"
+#include "game/world/ThemeMap.h"
 #include "scenes/game/LevelLayout.h"
 #include "scenes/templates/SlotTemplate.h"
 
@@ -36,6 +37,8 @@ struct Standing {
     float feet;  // picture units from the top down to where it meets the ground
 };
 constexpr Standing kBoughtStretch{"wall/section_bought", {300, 160}, 152};
+// A bought stretch on the side that faces the viewer stands in front of the section's towers.
+constexpr Standing kBoughtFront{"wall/section_front", {300, 104}, 96};
 constexpr Standing kLockedStretch{"wall/section_locked", {300, 150}, 140};
 constexpr Standing kPost{"wall/post", {50, 140}, 132};
 constexpr Standing kSign{"wall/expand_button", {140, 150}, 146};
@@ -89,6 +92,30 @@ void WallCollider(engine::Object& parent, glm::vec2 from, glm::vec2 to) {
     edge.AddComponent<engine::Collider2D>().SetPolygon(corners);
 }
 
+// The yard's earth under a section, which the level's ground holds for each look: it shows while
+// the section stands.
+class SectionGround final : public engine::Component {
+public:
+    const engine::Object* section = nullptr;
+
+protected:
+    void LateUpdate() override {
+        auto* picture = object().GetComponent<engine::SpriteRenderer>();
+        const bool shown = section && section->activeInHierarchy();
+        if (picture && picture->enabled() != shown) picture->SetEnabled(shown);
+    }
+};
+
+void FollowSection(engine::Object& levelRoot, int id, const engine::Object& section) {
+    const auto* themes = levelRoot.GetComponent<game::ThemeMap>();
+    if (!themes) return;
+    for (const game::ThemeSettings& theme : themes->themeSettings)
+        if (engine::Object* ground =
+                theme.objects ? theme.objects->Find(fmt::format("Ground/SectionYard_{}", id))
+                              : nullptr)
+            ground->AddComponent<SectionGround>().section = &section;
+}
+
 void AddSlot(engine::Object& parent, const LevelLayout::Slot& placed) {
     engine::Object* made = engine::World::Get().Instantiate(kSlotTemplate, &parent);
     if (!made) return;
@@ -115,21 +142,26 @@ engine::Object& Sign(engine::Object& signs, const std::string& name, glm::vec2 a
     return sign;
 }
 
-void BuildSection(engine::Object& sections, engine::Object& signs, game::WallExtend& extend,
-                  const LevelLayout::Expansion& expansion) {
+void BuildSection(engine::Object& levelRoot, engine::Object& sections, engine::Object& signs,
+                  game::WallExtend& extend, const LevelLayout::Expansion& expansion) {
     engine::Scene& scene = sections.scene();
     engine::Object& bought =
         scene.CreateObject(fmt::format("Expansion_{}", expansion.id), &sections);
     engine::Object& locked = scene.CreateObject(fmt::format("Locked_{}", expansion.id), &sections);
+    glm::vec2 middle{0, 0};
+    for (const glm::vec2 corner : expansion.outline) middle += corner;
+    middle /= static_cast<float>(std::max<std::size_t>(expansion.outline.size(), 1));
     for (std::size_t i = 0; i + 1 < expansion.outline.size(); ++i) {
         const glm::vec2 from = expansion.outline[i];
         const glm::vec2 to = expansion.outline[i + 1];
-        DressEdge(bought, from, to, kBoughtStretch, kPostSpacing);
+        const bool front = (from.y + to.y) / 2 < middle.y;
+        DressEdge(bought, from, to, front ? kBoughtFront : kBoughtStretch, kPostSpacing);
         WallCollider(bought, from, to);
         DressEdge(locked, from, to, kLockedStretch, kLockedPostSpacing);
     }
     for (const LevelLayout::Slot& slot : expansion.slots) AddSlot(bought, slot);
     bought.SetActive(false);
+    FollowSection(levelRoot, expansion.id, bought);
     engine::Object& sign = Sign(signs, fmt::format("SectionSign_{}", expansion.id), expansion.sign,
                                 1, extend, game::WallExtendButton::Offer::Section, expansion.id);
     extend.expandSections.push_back({expansion.id, &sign, &bought, &locked});
@@ -161,7 +193,7 @@ void BuildWallExpansions(engine::Object& levelRoot, const LevelLayout& layout) {
     extend->sectionsRoot = &sections;
     extend->buttonsRoot = &signs;
     for (const LevelLayout::Expansion& expansion : layout.expansions)
-        BuildSection(sections, signs, *extend, expansion);
+        BuildSection(levelRoot, sections, signs, *extend, expansion);
     for (const LevelLayout::Barricade& barricade : layout.barricades)
         BuildBarricade(barricades, signs, *extend, barricade);
 }

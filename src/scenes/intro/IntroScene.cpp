@@ -14,6 +14,7 @@
 #include "game/menus/IntroController.h"
 #include "game/menus/IntroEnd.h"
 #include "game/menus/UIPopupLegal.h"
+#include "scenes/intro/LinkStyle.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/loading/LoadingScreenScene.h"
 #include "scenes/popups/RewardPopups.h"
@@ -31,6 +32,8 @@ constexpr float kPanelSeconds = 3.2f;
 constexpr float kPopSeconds = 0.35f;
 constexpr float kLeaveSeconds = 0.2f;
 constexpr float kLastPause = 0.6f;  // after the last picture, before the battle
+// The opening blue, darkened to read on paper.
+constexpr engine::Color kLinkColour = engine::Color::Rgb(0x2270c4);
 
 struct Panel {
     const char* name;
@@ -116,10 +119,13 @@ void BuildLegalPopup(engine::Object& canvas, engine::Button& opener) {
     rewards::Icon(frame.content, "Icon", "icons/info", {0.5f, 0}, {120, 120}, {0, 70});
     engine::Object& text =
         kit::Box(frame.content, "TextLegal", {0.5f, 0}, {520, 220}, {0.5f, 0}, {0, 150});
-    legal.textLegal = &kit::Label(text, "", 32);
+    legal.textLegal = &kit::Label(text, "", 32, engine::TextAlign::Center, kit::kInk, 0);
     legal.textLegal->style.wrap = true;
     legal.textLegal->onLinkClicked.push_back(
         [](const std::string& link) { game::UIPopupLegal::OpenLink(link); });
+    auto& links = kit::Fill(text, "Links").AddComponent<LinkStyle>();
+    links.text = legal.textLegal;
+    links.color = kLinkColour;
 
     engine::Button& accept = kit::Button(frame.content, "ButtonAccept", kit::Tone::Green, {0.5f, 1},
                                          {300, 100}, "Accept", {0.5f, 1}, {0, -6});

@@ -18,7 +18,9 @@
 #include "scenes/popups/QuestMenuScene.h"
 #include "scenes/popups/RewardPopups.h"
 
+#include <array>
 #include <memory>
+#include <string_view>
 
 namespace scenes {
 namespace {
@@ -27,11 +29,42 @@ constexpr const char* kArrowMotion = "ui_tutorial_arrow";
 constexpr glm::vec2 kArrowSize{110, 130};
 constexpr float kBobSeconds = 0.8f;
 constexpr float kBobHeight = 18;
-// The box lies over the upgrade bar, below the start button, and leaves the bar's first button
-// free, since the last lesson points at it.
-constexpr glm::vec2 kBoxSize{380, 116};
-constexpr float kBoxPadding = 20;
-constexpr float kBoxShift = 70;
+// The box lies over the bottom bar, under the wall's bar and clear of the bottom bar's first
+// button, at which a lesson points. The later hints raise it by a fixed height: from here that
+// sets it above the start button and the wave number over it.
+constexpr glm::vec2 kBoxSize{450, 96};
+constexpr float kBoxPadding = 60;
+constexpr float kBoxShift = 118;
+constexpr float kWallBarTargetInset = 16;  // from the bar's right end
+
+// The arrow comes down onto its target from above, unless that would hide what the lesson is
+// about: the start button's words and the wave number over it, or, for the wall's bar, the start
+// button just above the bar.
+struct Approach {
+    std::string_view target;
+    float degrees;  // the arrow's turn from pointing down, counter-clockwise
+};
+constexpr std::array kApproaches{Approach{"ButtonStartContainer", 180},
+                                 Approach{"TutorialTarget", -45}};
+
+// Turns the arrow to its target's approach, and rings only a target out on the field: on a
+// button the ring would lie over its words.
+class ArrowAim final : public engine::Component {
+public:
+    engine::Object* ring = nullptr;
+
+protected:
+    void LateUpdate() override {
+        const auto* arrow = object().GetComponent<game::TutorialArrow>();
+        const engine::Object* target = arrow ? arrow->target.get() : nullptr;
+        float degrees = 0;
+        for (const Approach& approach : kApproaches)
+            if (target && target->name() == approach.target) degrees = approach.degrees;
+        if (object().localRotation() != degrees) object().SetLocalRotation(degrees);
+        const bool onField = target && !target->GetComponent<engine::RectTransform>();
+        if (ring && ring->activeSelf() != onField) ring->SetActive(onField);
+    }
+};
 
 engine::Track Bob() {
     engine::Track track;
@@ -56,7 +89,7 @@ void RegisterArrowMotion() {
     engine::Controller::Register(kArrowMotion, rig);
 }
 
-// The arrow: its object sits on the point it shows; the picture above it points down at it.
+// The arrow: its object sits on the point it shows; the picture beside it points at it.
 engine::Object& BuildArrow(engine::Object& layer) {
     engine::Object& arrow = kit::Box(layer, "Arrow", {0.5f, 0.5f}, {10, 10});
     arrow.AddComponent<game::TutorialArrow>();
@@ -67,19 +100,22 @@ engine::Object& BuildArrow(engine::Object& layer) {
         kit::Box(arrow, "TutorialArrow", {0.5f, 0.5f}, kArrowSize, {0.5f, 1}, {0, 6});
     kit::Picture(picture, "ui/tutorial/arrow");
     kit::Animate(arrow, kArrowMotion);
+    arrow.AddComponent<ArrowAim>().ring = &ring;
     return arrow;
 }
 
+// The words fill the box beside the hand; the next button hangs from the box's lower right
+// corner, below them.
 void BuildTextBox(engine::Object& layer, game::TutorialManager& tutorial) {
     engine::Object& container = kit::Panel(layer, "TutorialContainer", {0.5f, 1}, kBoxSize, true,
                                            {0.5f, 0.5f}, {kBoxShift, 0});
-    engine::Object& hand = kit::Box(container, "Hand", {0, 0}, {70, 90}, {0.5f, 0.5f}, {22, 4});
-    kit::Picture(hand, "ui/tutorial/hand");
-    engine::Object& words = kit::Box(container, "Text", {0.5f, 0}, {320, 68}, {0.5f, 0}, {20, 8});
+    engine::Object& hand = kit::Box(container, "Hand", {0, 0.5f}, {56, 72}, {0, 0.5f}, {10, -4});
+    kit::Picture(hand, "ui/tutorial/hand").preserveAspect = true;
+    engine::Object& words = kit::Box(container, "Text", {0, 0}, {364, 66}, {0, 0}, {72, 6});
     engine::Text& text = kit::Label(words, "", 27, engine::TextAlign::Center, kit::kInk, 0);
     text.style.wrap = true;
-    engine::Button& next = kit::Button(container, "ButtonNext", kit::Tone::Green, {0.5f, 1},
-                                       {200, 64}, "Next", {0.5f, 0.5f}, {0, -6});
+    engine::Button& next = kit::Button(container, "ButtonNext", kit::Tone::Green, {1, 1}, {180, 56},
+                                       "Next", {1, 0}, {-16, -20});
     rewards::Translate(next, "tut.next");
     next.onClick.push_back([&tutorial] { tutorial.FinishStep(); });
 
@@ -98,6 +134,12 @@ void HookHud(engine::Object& canvas) {
     engine::Object* wall = canvas.Find("WallHealth");
     if (!wall) return;
     wall->AddComponent<game::WallHealth>();
+    // The wall's hint points at the bar's right end, from beside the start button.
+    if (engine::Object* target = wall->FindChild("TutorialTarget")) {
+        auto* rect = target->GetComponent<engine::RectTransform>();
+        rect->SetAnchors({1, 0.5f});
+        rect->anchoredPosition = {-kWallBarTargetInset, 0};
+    }
     // The wall's hint points at this bar and asks for the wall's upgrade: the bar opens it.
     if (auto* hud = canvas.GetComponent<game::UIMainHud>()) {
         auto& opens = wall->AddComponent<engine::Button>();
@@ -119,8 +161,9 @@ void BuildTutorial(engine::Scene& scene) {
     layer.AddComponent<engine::Canvas>().sortOrder = kit::kTutorialCanvasOrder;
     auto& tutorial = layer.AddComponent<game::TutorialManager>();
     tutorial.tutorialGroup = &layer.AddComponent<engine::CanvasGroup>();
-    BuildTextBox(layer, tutorial);
+    // The arrow lies under the box, so one that comes up from below seems to rise out of it.
     tutorial.tutorialArrow = &BuildArrow(layer);
+    BuildTextBox(layer, tutorial);
 }
 
 }  // namespace scenes
