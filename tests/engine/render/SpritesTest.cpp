@@ -77,13 +77,15 @@ TEST(ShrinkPicture, EachPixelIsTheAverageOfWhatItCovers) {
                         const int px = static_cast<int>((x + (sx + 0.5f) / kSteps) * ratio);
                         const int py = static_cast<int>((y + (sy + 0.5f) / kSteps) * ratio);
                         if (px >= 9 || py >= 9) continue;
-                        const std::uint32_t pixel = source[static_cast<std::size_t>(py * 9 + px)];
+                        const int at = py * 9 + px;
+                        const std::uint32_t pixel = source[static_cast<std::size_t>(at)];
                         const float alpha = channel(pixel, 3);
                         for (int c = 0; c < 3; ++c) sum[c] += channel(pixel, c) * alpha / 255;
                         sum[3] += alpha;
                     }
                 const float alpha = sum[3] / (kSteps * kSteps);
-                const std::uint32_t pixel = made[static_cast<std::size_t>(y * to.x + x)];
+                const int at = y * to.x + x;
+                const std::uint32_t pixel = made[static_cast<std::size_t>(at)];
                 EXPECT_NEAR(channel(pixel, 3), alpha, 2) << x << "," << y;
                 // Colour is only defined where something shows, and coarse where little does.
                 if (alpha < 16) continue;
