@@ -44,12 +44,13 @@ void BuildWaveIndicator(const Context& context, game::EnemyUIManager& ui) {
     kit::Picture(plate, "ui/capsule_light");
     engine::Object& icon = kit::Box(plate, "Icon", {0, 0.5f}, {60, 60}, {0.5f, 0.5f}, {36, -2});
     kit::Picture(icon, "icons/zombie").preserveAspect = true;
-    engine::Object& word = kit::Box(plate, "Caption", {0, 0.5f}, {100, 44}, {0, 0.5f}, {70, 0});
-    kit::Label(word, "Wave", 32, engine::TextAlign::Left, kit::kInk, 0);
+    // "Wave" and its number meet in the middle, so that "Wave 1" reads as one word pair.
+    engine::Object& word = kit::Box(plate, "Caption", {0, 0.5f}, {100, 44}, {1, 0.5f}, {166, 0});
+    kit::Label(word, "Wave", 32, engine::TextAlign::Right, kit::kInk, 0);
     word.AddComponent<game::Translator>().textValue = "main.wave";
-    engine::Object& number = kit::Box(plate, "Number", {1, 0.5f}, {70, 44}, {1, 0.5f}, {-20, 0});
+    engine::Object& number = kit::Box(plate, "Number", {0, 0.5f}, {70, 44}, {0, 0.5f}, {176, 0});
     auto& setter = indicator.AddComponent<game::WaveSetter>();
-    setter.waveText = &kit::Label(number, "", 34, engine::TextAlign::Right, kit::kInk, 0);
+    setter.waveText = &kit::Label(number, "", 34, engine::TextAlign::Left, kit::kInk, 0);
     setter.nextWave = true;
 
     const kit::Capsule left = kit::MakeCapsule(indicator, "ZombieCounter", "icons/zombie",

@@ -38,14 +38,17 @@ void BuildStartButton(const Context& context, game::EnemyUIManager& ui) {
 
     engine::Object& next = kit::Box(container, "NextWave", {0.5f, 0}, {210, 48}, {0.5f, 0});
     kit::Picture(next, "ui/capsule_light");
-    engine::Object& word = kit::Box(next, "Caption", {0, 0.5f}, {110, 40}, {0, 0.5f}, {22, 0});
-    kit::Label(word, "Wave", 28, engine::TextAlign::Left, kit::kInk, 0);
+    // "Wave" and its number meet near the middle of the capsule.
+    engine::Object& word = kit::Box(next, "Caption", {0, 0.5f}, {110, 40}, {1, 0.5f}, {128, 0});
+    kit::Label(word, "Wave", 28, engine::TextAlign::Right, kit::kInk, 0);
     word.AddComponent<game::Translator>().textValue = "main.wave";
-    engine::Object& number = kit::Box(next, "Number", {1, 0.5f}, {76, 40}, {1, 0.5f}, {-22, 0});
-    auto& label = kit::Label(number, "", 30, engine::TextAlign::Right, kit::kInk, 0);
+    engine::Object& number = kit::Box(next, "Number", {0, 0.5f}, {70, 40}, {0, 0.5f}, {136, 0});
+    auto& label = kit::Label(number, "", 30, engine::TextAlign::Left, kit::kInk, 0);
     auto& setter = next.AddComponent<game::WaveSetter>();
     setter.waveText = &label;
     setter.nextWave = true;
+    // The level's set-up writes the restored wave here; the setter only counts on its enabling.
+    if (auto* game = FindInScene<game::GameManager>(context.scene)) game->wave = &label;
 
     engine::Button& start =
         kit::IconButton(container, "ButtonStartWave", kit::Tone::Green, "icons/hud_start_wave",

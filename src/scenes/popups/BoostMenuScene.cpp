@@ -53,6 +53,8 @@ void BuildButtons(engine::Object& content, game::BoostMenu& menu) {
     menu.buttonBuy = &buy;
 
     engine::Button& ad = WatchButton(content, {0.5f, 0}, {236, 124}, {0, 0}, {10, 356});
+    // Two lines beside the mark, as large as the buy button's captions rather than a shout.
+    ButtonLabel(ad).style.size = 34;
     ad.onClick.push_back([&menu] { menu.ShowAd(); });
     menu.buttonAd = &ad;
 }

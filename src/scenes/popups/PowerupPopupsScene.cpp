@@ -16,6 +16,7 @@ namespace {
 constexpr glm::vec2 kUpgradeSize{660, 900};
 constexpr glm::vec2 kDetailSize{600, 660};
 constexpr float kTextLeft = 196;  // right of the tile
+constexpr float kTextRight = 16;
 
 struct Header {
     engine::Image& icon;
@@ -26,7 +27,12 @@ struct Header {
 Header BuildHeader(engine::Object& content) {
     engine::Object& tile = IconTile(content, "Tile", "", {0, 0}, {150, 150}, {100, 104});
     auto* icon = tile.FindChild("Icon")->GetComponent<engine::Image>();
-    engine::Object& about = kit::Box(content, "Description", {0, 0}, {380, 140}, {0, 0}, {196, 34});
+    // The description fills what the tile leaves of the paper, in either popup's width.
+    engine::Object& about =
+        kit::Box(content, "Description", {0, 0}, {0, 140}, {0, 0}, {kTextLeft, 34});
+    auto* aboutRect = about.GetComponent<engine::RectTransform>();
+    aboutRect->anchorMax = {1, 0};
+    aboutRect->sizeDelta.x = -(kTextLeft + kTextRight);
     engine::Text& text = kit::Label(about, "", 28, engine::TextAlign::Left, kit::kInk, 0);
     text.style.wrap = true;
     return {*icon, text};

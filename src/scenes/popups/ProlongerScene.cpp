@@ -74,14 +74,13 @@ void BuildProlonger(const rewards::Context& context) {
     engine::Object& widget =
         kit::Box(context.canvas, "Prolonger", {0, 0}, kWidgetSize, {0, 0}, {10, 750});
     auto& gift = widget.AddComponent<game::UIProlonger>();
-    kit::Animate(widget, kGiftMotion);
-    gift.animator = widget.GetComponent<engine::Animator>();
 
     engine::Object& shine = kit::Box(widget, "Shine", {0.5f, 0.38f}, {170, 170});
     kit::Picture(shine, "ui/shine");
-    engine::Object& button = kit::Box(widget, "Gift", {0.5f, 0.38f}, {104, 104});
-    kit::Picture(button, "icons/gift", true);
-    auto& press = button.AddComponent<engine::Button>();
+    engine::Object& box = kit::Box(widget, "Gift", {0.5f, 0.38f}, {104, 104});
+    kit::Picture(box, "icons/gift", true);
+    // The whole widget takes the press: the gift, its gems and the word "Claim!" under it.
+    auto& press = widget.AddComponent<engine::Button>();
     press.onClick.push_back([&gift] { gift.Claim(); });
 
     engine::Object& reward =
@@ -90,11 +89,14 @@ void BuildProlonger(const rewards::Context& context) {
     rewards::Icon(reward, "Gem", "icons/gems", {1, 0.5f}, {34, 34}, {4, 0});
 
     engine::Object& timer = kit::Box(widget, "Timer", {0.5f, 1}, {kWidgetSize.x, 40}, {0.5f, 1});
-    kit::Picture(timer, "ui/capsule");
+    kit::Picture(timer, "ui/capsule", true);
     gift.textTimer = &kit::Label(kit::Fill(timer, "Text", 6), "", 28);
     engine::Object& ready = kit::Box(widget, "Ready", {0.5f, 1}, {kWidgetSize.x, 40}, {0.5f, 1});
-    kit::Picture(ready, "ui/capsule_light");
+    kit::Picture(ready, "ui/capsule_light", true);
     rewards::Caption(kit::Fill(ready, "Text", 6), "prolonger.claim", "Claim!", 28);
+    // The motion finds the parts it moves when it is added, so it comes after them.
+    kit::Animate(widget, kGiftMotion);
+    gift.animator = widget.GetComponent<engine::Animator>();
     widget.SetActive(false);
 
     if (auto* progression = hud::FindInScene<game::GameProgressionManager>(context.scene))

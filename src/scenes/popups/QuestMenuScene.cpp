@@ -68,7 +68,9 @@ engine::Object& BuildCell(engine::Scene&, engine::Object* parent) {
     engine::Object& preview =
         kit::Box(claim.object(), "BadgeReward", {0.5f, 0}, {120, 30}, {0.5f, 0.5f}, {0, 0});
     kit::Picture(preview, "ui/capsule_light");
-    rewards::Caption(preview, "quests.reward", "Reward", 20).color = kit::kInk;
+    engine::Text& previewText = rewards::Caption(preview, "quests.reward", "Reward", 20);
+    previewText.color = kit::kInk;
+    previewText.style.outline = 0;  // ink on ink would blot the word out
     cell.badgeReward = &preview;
     return row;
 }

@@ -11,7 +11,6 @@
 #include "game/menus/RatePopup.h"
 #include "game/menus/UIPopupEnjoyingGame.h"
 #include "game/menus/UIPopupFeedback.h"
-#include "scenes/game/HudFind.h"
 #include "scenes/kit/Kit.h"
 
 #include <cstdlib>
@@ -138,12 +137,9 @@ void BuildFeedback(const rewards::Context& context) {
 }  // namespace rating
 
 void BuildRatingAndServices(engine::Scene& scene) {
-    engine::Object* canvas = nullptr;
-    for (engine::Object* root : scene.roots())
-        if (root->name() == "Canvas") canvas = root;
-    auto* popups = hud::FindInScene<game::PopupManager>(scene);
-    if (!canvas || !popups) return;
-    const rewards::Context context{scene, *canvas, *popups};
+    const std::optional<rewards::Context> found = rewards::FindContext(scene);
+    if (!found) return;
+    const rewards::Context& context = *found;
     rating::BuildSocialButtons(context);
     rating::BuildEnjoyingGame(context);
     rating::BuildRate(context);

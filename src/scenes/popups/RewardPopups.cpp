@@ -149,16 +149,22 @@ void Closes(engine::Button& button, game::UIPopup& popup) {
     button.onClick.push_back([&popup] { popup.Close(); });
 }
 
-}  // namespace rewards
-
-void BuildRewardPopups(engine::Scene& scene) {
+std::optional<Context> FindContext(engine::Scene& scene) {
     engine::Object* canvas = nullptr;
     for (engine::Object* root : scene.roots())
         if (root->name() == "Canvas") canvas = root;
     auto* popups = hud::FindInScene<game::PopupManager>(scene);
-    if (!canvas || !popups) return;
+    if (!canvas || !popups) return std::nullopt;
+    return Context{scene, *canvas, *popups};
+}
+
+}  // namespace rewards
+
+void BuildRewardPopups(engine::Scene& scene) {
+    const std::optional<rewards::Context> found = rewards::FindContext(scene);
+    if (!found) return;
     rewards::RegisterRewardMotions();
-    const rewards::Context context{scene, *canvas, *popups};
+    const rewards::Context& context = *found;
     // Later popups draw over earlier ones; the reward popup has a layer of its own above them all.
     rewards::BuildNewEnemies(context);
     rewards::BuildAutoMergeOffer(context);

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -35,6 +36,10 @@ struct Context {
     engine::Object& canvas;
     game::PopupManager& popups;
 };
+
+/// The context of the scene's interface: its canvas and its popup manager; none until both
+/// exist.
+std::optional<Context> FindContext(engine::Scene& scene);
 
 inline constexpr const char* kChoiceMotion = "ui_reward_choice";  // bool "Active"
 inline constexpr const char* kBonusMotion = "ui_bonus_step";      // triggers "Active", "Collected"

@@ -9,7 +9,6 @@
 #include "game/data/Translator.h"
 #include "game/menus/MenuSettings.h"
 #include "game/menus/PopupManager.h"
-#include "scenes/game/HudFind.h"
 #include "scenes/kit/Kit.h"
 
 #include <array>
@@ -152,12 +151,9 @@ void BuildSettings(const rewards::Context& context) {
 }  // namespace menus
 
 void BuildBetweenWaveMenus(engine::Scene& scene) {
-    engine::Object* canvas = nullptr;
-    for (engine::Object* root : scene.roots())
-        if (root->name() == "Canvas") canvas = root;
-    auto* popups = hud::FindInScene<game::PopupManager>(scene);
-    if (!canvas || !popups) return;
-    const rewards::Context context{scene, *canvas, *popups};
+    const std::optional<rewards::Context> found = rewards::FindContext(scene);
+    if (!found) return;
+    const rewards::Context& context = *found;
     menus::BuildProlonger(context);
     menus::BuildMap(context);
     menus::BuildDaily(context);

@@ -44,7 +44,7 @@ engine::Text& PriceButton(engine::Button& button, const std::string& currencyIco
     engine::Object& amount = kit::Box(object, "Amount", {1, 0.5f}, {0, 52}, {1, 0.5f}, {-16, -4});
     amount.GetComponent<engine::RectTransform>()->anchorMin = {0, 0.5f};
     amount.GetComponent<engine::RectTransform>()->sizeDelta.x = -76;
-    return kit::Label(amount, "", 34, engine::TextAlign::Right);
+    return kit::Label(amount, "", 34);
 }
 
 void Translated(engine::Text& text, const std::string& key) {

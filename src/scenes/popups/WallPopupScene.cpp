@@ -47,11 +47,12 @@ game::UIPopup& BuildGift(const Context& context, game::UpgradeWall& wall) {
     kit::Picture(glow, "ui/glow");
     engine::Object& gems = kit::Box(frame.content, "Gems", {0.5f, 0.4f}, {170, 170});
     kit::Picture(gems, "icons/gems_pile").preserveAspect = true;
+    // "+3": the sign ends where the number begins, under the middle of the pile.
     engine::Object& amount =
-        kit::Box(frame.content, "Amount", {0.5f, 0.4f}, {200, 70}, {0.5f, 0.5f}, {0, 110});
+        kit::Box(frame.content, "Amount", {0.5f, 0.4f}, {60, 70}, {1, 0.5f}, {0, 110});
     kit::Label(amount, "+", 52, engine::TextAlign::Right, engine::Color::White());
     engine::Object& number =
-        kit::Box(frame.content, "Number", {0.5f, 0.4f}, {120, 70}, {0, 0.5f}, {0, 110});
+        kit::Box(frame.content, "Number", {0.5f, 0.4f}, {120, 70}, {0, 0.5f}, {2, 110});
     wall.rewardTextDiamond = &kit::Label(number, "", 52, engine::TextAlign::Left);
     engine::Button& claim = kit::Button(frame.content, "ButtonClaim", kit::Tone::Green, {0.5f, 1},
                                         {260, 84}, "Great!", {0.5f, 1}, {0, -4});
