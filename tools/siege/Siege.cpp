@@ -1,12 +1,14 @@
 // siege: the real game at its worst. N mixed zombies kept alive, 16 towers of level 20 that never
 // run dry, 20 workers, 6 drones, the battle interface, the whole field in view. After 2 s of
 // warming up it measures 30 s of game time and prints one line of JSON. A frame is everything up
-// to the finished vertex lists; only the graphics driver is left out.
+// to the finished vertex lists; only the graphics driver is left out. With --window it shows in a
+// real window, a frame also takes the driver's drawing and presenting, and it adds the fps.
 #include "app/GameHost.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/drawing/Camera.h"
+#include "engine/input/Events.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
     int zombies = 150;
     CLI::App cli{"siege: the frame cost of the game at its worst"};
     cli.add_option("--zombies", zombies, "Zombies kept alive")->check(CLI::Range(1, 5000));
+    bool window = false;
+    cli.add_flag("--window", window, "Shows it in a window and times whole frames");
     CLI11_PARSE(cli, argc, argv);
 
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
     options.dataDir = folder.string();
     options.seed = 7;
     try {
-        app::GameHost host(options, true);
+        app::GameHost host(options, !window);
         for (int i = 0;
              i < 600 && !(game::GameManager::Instance && game::GameManager::Instance->GameLoaded());
              ++i)
@@ -154,7 +158,10 @@ int main(int argc, char** argv) {
         double zombieSum = 0, bulletSum = 0, quadSum = 0;
         int bulletSamples = 0;
         int drawCalls = 0;
+        std::chrono::steady_clock::time_point measuring;
         for (int frame = 0; frame < kWarmUpFrames + kMeasuredFrames; ++frame) {
+            if (frame == kWarmUpFrames) measuring = std::chrono::steady_clock::now();
+            if (window) engine::PumpEvents(host.display());
             KeepUp(enemies, towers, zombies, spawned);
             const auto began = std::chrono::steady_clock::now();
             if (frame < kWarmUpFrames) {
@@ -163,6 +170,7 @@ int main(int argc, char** argv) {
             } else {
                 MeasuredFrame(host);
             }
+            if (window) host.Present();
             const double took =
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began)
                     .count();
@@ -178,14 +186,18 @@ int main(int argc, char** argv) {
                 ++bulletSamples;
             }
         }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - measuring).count();
         double sum = 0;
         for (const double f : frames) sum += f;
         const double count = static_cast<double>(frames.size());
         std::printf(
             "{\"frame_us\": %.1f, \"p99_us\": %.1f, \"max_us\": %.1f, \"draw_calls\": %d, "
-            "\"zombies\": %.1f, \"bullets\": %.1f, \"quads\": %.0f}\n",
+            "\"zombies\": %.1f, \"bullets\": %.1f, \"quads\": %.0f",
             sum / count, Percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()),
             drawCalls, zombieSum / count, bulletSum / std::max(1, bulletSamples), quadSum / count);
+        if (window) std::printf(", \"fps\": %.1f", count / seconds);
+        std::printf("}\n");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "siege: %s\n", error.what());
         std::filesystem::remove_all(folder);
