@@ -38,8 +38,9 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kWarmUpFrames = 120;     // 2 s
-constexpr int kMeasuredFrames = 1800;  // 30 s
+constexpr int kWarmUpFrames = 120;      // 2 s
+constexpr int kMeasuredFrames = 1800;   // 30 s
+constexpr int kMaxWarmUpFrames = 1800;  // for the rasterising queued while loading
 constexpr int kTowers = 16;
 constexpr int kTowerLevel = 20;
 constexpr int kWorkers = 20;
@@ -138,10 +139,19 @@ int main(int argc, char** argv) {
     options.seed = 7;
     try {
         app::GameHost host(options, !window);
+        // Loading as the game loads, drawing each frame; then the pictures and characters that
+        // the loading screen queued are rasterised a few milliseconds a frame, as in the game's
+        // first seconds. The siege measures the battle after that.
         for (int i = 0;
              i < 600 && !(game::GameManager::Instance && game::GameManager::Instance->GameLoaded());
-             ++i)
+             ++i) {
             Step(host);
+            host.Render();
+        }
+        for (int i = 0; i < kMaxWarmUpFrames && host.graphics().Prewarm().Left() > 0; ++i) {
+            Step(host);
+            host.Render();
+        }
         if (!game::GameManager::Instance || !game::EnemyManager::Instance)
             throw std::runtime_error("the battle scene did not come up");
         PlaceTowers();

@@ -83,8 +83,11 @@ void FieldRenderer::DrawAll(Graphics& graphics) {
     // few renderers ahead of its drawing, so that the wait for memory overlaps the work.
     auto& renderers = list.renderers;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
-        if (i + kFetchAhead * 2 < renderers.size() && renderers[i + kFetchAhead * 2])
-            __builtin_prefetch(renderers[i + kFetchAhead * 2]);
+        if (i + kFetchAhead * 2 < renderers.size() && renderers[i + kFetchAhead * 2]) {
+            // A sprite renderer lies over three cache lines, and its drawing reads them all.
+            const auto* ahead = reinterpret_cast<const char*>(renderers[i + kFetchAhead * 2]);
+            for (int line = 0; line < 3; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
         if (i + kFetchAhead < renderers.size() && renderers[i + kFetchAhead])
             renderers[i + kFetchAhead]->object().FetchTransform();
         if (FieldRenderer* renderer = renderers[i]) renderer->Draw(graphics, worldToScreen);

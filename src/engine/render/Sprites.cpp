@@ -181,10 +181,6 @@ void SpriteLibrary::Load(Entry& entry) {
     entry.source = std::move(*source);
 }
 
-const SpriteInfo& SpriteLibrary::Info(SpriteId sprite) const {
-    return entries[sprite < entries.size() ? sprite : 0].info;
-}
-
 const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
     if (sprite == 0) return atlas.White();
     if (sprite >= entries.size()) return atlas.StandIn();

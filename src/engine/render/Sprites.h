@@ -41,7 +41,9 @@ public:
 
     /// The picture of that name, read (not yet rasterised) on first request.
     SpriteId Find(std::string_view name);
-    const SpriteInfo& Info(SpriteId sprite) const;
+    const SpriteInfo& Info(SpriteId sprite) const {
+        return entries[sprite < entries.size() ? sprite : 0].info;
+    }
     /// Where the picture lies in the atlas when drawn at `pixelsPerUnit` screen pixels per SVG
     /// unit; rasterises it when no copy near that size exists yet.
     const AtlasRegion& Region(SpriteId sprite, float pixelsPerUnit);
