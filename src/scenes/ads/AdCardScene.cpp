@@ -1,3 +1,4 @@
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
@@ -17,6 +18,22 @@ namespace {
 constexpr int kCardCanvasOrder = 1000;
 constexpr glm::vec2 kCardSize{620, 820};
 constexpr float kDimAlpha = 0.95f;
+
+// Once the ad has played to its end, the countdown's bar and its warning give way to a word that
+// it is over, above the button that pays.
+class FinishedLook final : public engine::Component {
+public:
+    const engine::Object* finish = nullptr;
+    engine::Object* playing = nullptr;
+    engine::Object* done = nullptr;
+
+protected:
+    void LateUpdate() override {
+        const bool over = finish && finish->activeSelf();
+        if (playing && playing->activeSelf() == over) playing->SetActive(!over);
+        if (done && done->activeSelf() != over) done->SetActive(over);
+    }
+};
 
 void BuildCard(engine::Object& canvas, game::AdsCardScreen& screen) {
     engine::Object& card = kit::Fill(canvas, "AdCard");
@@ -51,12 +68,17 @@ void BuildCard(engine::Object& canvas, game::AdsCardScreen& screen) {
     engine::Object& count = kit::Box(body.object(), "Countdown", {0.5f, 0.86f}, {200, 64});
     screen.textCountdown = &kit::Label(count, "", 56);
 
+    engine::Object& playing = kit::Box(frame, "Playing", {0.5f, 0}, {520, 90}, {0.5f, 0}, {0, 560});
     const kit::Bar bar =
-        kit::MakeBar(frame, "Progress", "gold", {0.5f, 0}, {480, 30}, {0.5f, 0}, {0, 560});
+        kit::MakeBar(playing, "Progress", "gold", {0.5f, 0}, {480, 30}, {0.5f, 0}, {0, 0});
     screen.progress = &bar.fill;
-    engine::Object& hint = kit::Box(frame, "Hint", {0.5f, 0}, {520, 44}, {0.5f, 0}, {0, 600});
+    engine::Object& hint = kit::Box(playing, "Hint", {0.5f, 0}, {520, 44}, {0.5f, 0}, {0, 40});
     ads::Caption(hint, "ad.card.close_early", "Closing it early gives no reward.", 26,
                  engine::TextAlign::Center, kit::kInk, 0);
+    engine::Object& done = kit::Box(frame, "Done", {0.5f, 0}, {520, 90}, {0.5f, 0}, {0, 560});
+    ads::Caption(done, "main.claim_reward", "Claim your reward!", 36, engine::TextAlign::Center,
+                 kit::kInk, 0)
+        .style.wrap = true;
 
     engine::Button& finish = kit::Button(frame, "ButtonFinish", kit::Tone::Green, {0.5f, 1},
                                          {340, 96}, "", {0.5f, 1}, {0, -36});
@@ -65,6 +87,10 @@ void BuildCard(engine::Object& canvas, game::AdsCardScreen& screen) {
     finish.onClick.push_back([&screen] { screen.Finish(); });
     screen.buttonFinish = &finish;
     screen.buttonClose = &close;
+    auto& look = frame.AddComponent<FinishedLook>();
+    look.finish = &finish.object();
+    look.playing = &playing;
+    look.done = &ads::Hidden(done);
     screen.card = &ads::Hidden(card);
 }
 

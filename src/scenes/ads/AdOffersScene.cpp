@@ -25,10 +25,12 @@ namespace {
 
 constexpr const char* kSpinMotion = "ui_wheel_spin";
 
-// The offers stand at the right of the field, clear of the top bar and the side buttons.
-constexpr glm::vec2 kWheelCard{330, 470};
-constexpr glm::vec2 kFixedCard{260, 300};
-constexpr glm::vec2 kOfferOffset{-14, 130};
+// The offers stand over the field's upper right, under the top bar and left of the power-up
+// column, small enough to leave the fort's towers in view.
+constexpr glm::vec2 kWheelCard{290, 400};
+constexpr glm::vec2 kFixedCard{240, 330};
+constexpr glm::vec2 kOfferOffset{-118, 100};
+constexpr float kWatchHeight = 70;
 
 // The wheel picture's five segments lie left to right, 36 degrees each, about its hub; its
 // needle points up at rest and swings to 80 degrees on either side.
@@ -36,7 +38,7 @@ constexpr glm::vec2 kWheelArt{460, 262};
 constexpr glm::vec2 kHubArt{230, 226};
 constexpr glm::vec2 kPointerArt{60, 210};
 constexpr float kPointerPivotArt = 180;
-constexpr float kWheelScale = 0.64f;
+constexpr float kWheelScale = 0.54f;
 constexpr int kSegments = 5;
 constexpr float kSegmentDegrees = 36;
 constexpr float kSwing = 80;
@@ -124,12 +126,13 @@ Card MakeCard(engine::Object& canvas, const std::string& name, glm::vec2 size,
     kit::Picture(ribbon, "ui/popup_ribbon");
     engine::Object& heading = kit::Fill(ribbon, "Title", 12);
     heading.GetComponent<engine::RectTransform>()->anchoredPosition = {0, -4};
-    Caption(heading, titleKey, title, 34);
+    Caption(heading, titleKey, title, 30);
     engine::Object& content = kit::Fill(paper, "Content", 14);
     auto* inside = content.GetComponent<engine::RectTransform>();
     inside->sizeDelta.y -= 40;
     inside->anchoredPosition = {0, 20};
-    engine::Button& watch = WatchButton(content, {0.5f, 1}, {size.x - 48, 78}, {0.5f, 1}, {0, -30});
+    engine::Button& watch =
+        WatchButton(content, {0.5f, 1}, {size.x - 40, kWatchHeight}, {0.5f, 1}, {0, -30});
     const kit::Bar bar =
         kit::MakeBar(content, "TimeLeft", "gold", {0.5f, 1}, {size.x - 70, 20}, {0.5f, 1}, {0, 0});
     return {root, content, watch, bar.fill};
@@ -147,9 +150,9 @@ void BuildWheel(engine::Object& content, game::AdRewardPopup& offer) {
             (kHubArt + glm::vec2{std::cos(radians), -std::sin(radians)} * kLabelRadius) *
             kWheelScale;
         engine::Object& label =
-            kit::Box(wheel, fmt::format("Segment_{}", i), {0, 0}, {64, 40}, {0.5f, 0.5f}, at);
+            kit::Box(wheel, fmt::format("Segment_{}", i), {0, 0}, {58, 36}, {0.5f, 0.5f}, at);
         label.SetLocalRotation(degrees - 90);
-        offer.texts.push_back(&kit::Label(label, "", 24));
+        offer.texts.push_back(&kit::Label(label, "", 22));
     }
     const glm::vec2 pointerSize = kPointerArt * kWheelScale;
     engine::Object& needle =
@@ -170,15 +173,15 @@ game::AdRewardPopup& BuildWheelOffer(engine::Object& canvas, const std::string& 
     offer.progressTimer = &card.bar;
     BuildWheel(card.content, offer);
     // The gem wheel shows what the segment under the needle pays; the coin wheel's labels do.
-    const float below = kWheelArt.y * kWheelScale + 14;
+    const float below = kWheelArt.y * kWheelScale + 12;
     engine::Object& prize =
-        kit::Box(card.content, "Prize", {0.5f, 0}, {200, 54}, {0.5f, 0}, {0, below});
-    Icon(prize, "Icon", icon, {0, 0.5f}, {50, 50}, {30, 0});
-    engine::Object& amount = kit::Box(prize, "Amount", {0, 0.5f}, {130, 54}, {0, 0.5f}, {62, 0});
+        kit::Box(card.content, "Prize", {0.5f, 0}, {200, 44}, {0.5f, 0}, {0, below});
+    Icon(prize, "Icon", icon, {0, 0.5f}, {42, 42}, {30, 0});
+    engine::Object& amount = kit::Box(prize, "Amount", {0, 0.5f}, {130, 44}, {0, 0.5f}, {58, 0});
     if (gems)
-        offer.textReward = &kit::Label(amount, "", 40, engine::TextAlign::Left);
+        offer.textReward = &kit::Label(amount, "", 36, engine::TextAlign::Left);
     else
-        Caption(amount, "ad.offer.coins_multiplied", "x Coins", 34, engine::TextAlign::Left);
+        Caption(amount, "ad.offer.coins_multiplied", "x Coins", 30, engine::TextAlign::Left);
     offer.textCTA = &ButtonLabel(card.watch);
     if (!gems) offer.multipliers.assign(kCoinMultipliers.begin(), kCoinMultipliers.end());
     card.watch.onClick.push_back([&offer] { offer.PlayAd(); });
@@ -193,16 +196,17 @@ game::AdRewardPopupFixed& BuildFixedOffer(engine::Object& canvas, const std::str
     auto& offer = card.root.AddComponent<game::AdRewardPopupFixed>();
     offer.animator = card.root.GetComponent<engine::Animator>();
     offer.progressTimer = &card.bar;
+    // The prize above its amount, both clear of the watch button below.
     engine::Object& glow =
-        kit::Box(card.content, "Glow", {0.5f, 0}, {190, 190}, {0.5f, 0}, {0, -10});
+        kit::Box(card.content, "Glow", {0.5f, 0}, {150, 150}, {0.5f, 0.5f}, {0, 46});
     kit::Picture(glow, "ui/glow");
-    Icon(card.content, "Icon", icon, {0.5f, 0}, {110, 110}, {0, 80});
+    Icon(card.content, "Icon", icon, {0.5f, 0}, {84, 84}, {0, 46});
     engine::Object& amount =
-        kit::Box(card.content, "Amount", {0.5f, 0}, {200, 50}, {0.5f, 0}, {0, 138});
+        kit::Box(card.content, "Amount", {0.5f, 0}, {210, 42}, {0.5f, 0}, {0, 90});
     if (showsAmount)
-        offer.textAmount = &kit::Label(amount, "", 42);
+        offer.textAmount = &kit::Label(amount, "", 38);
     else
-        Caption(amount, "ad.offer.fix_text", "Full wall & ammo", 28);
+        Caption(amount, "ad.offer.fix_text", "Full wall & ammo", 26);
     offer.textCTA = &ButtonLabel(card.watch);
     card.watch.onClick.push_back([&offer] { offer.PlayAd(); });
     Hidden(card.root);

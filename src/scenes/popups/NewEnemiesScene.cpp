@@ -18,12 +18,13 @@ constexpr glm::vec2 kPortraitAt{0.5f, 0.3f};
 // The kinds a notice can introduce; the walker is known from the start.
 constexpr std::array kKinds{"z2", "z3", "z4", "z5", "z6", "z7", "z8", "b1"};
 
-// A kind's likeness: its head, large, on a lit tile.
+// A kind's likeness: the whole figure on a lit tile, so that what it carries (the bomber's fuse,
+// the crawler's low body) tells it from the others.
 engine::Object& BuildPortrait(engine::Object& content, const std::string& kind) {
-    engine::Object& portrait = kit::Box(content, "Enemy_" + kind, kPortraitAt, {240, 240});
+    engine::Object& portrait = kit::Box(content, "Enemy_" + kind, kPortraitAt, {260, 260});
     kit::Picture(portrait, "ui/icon_tile");
-    engine::Object& head = kit::Box(portrait, "Head", {0.5f, 0.5f}, {200, 200});
-    kit::Picture(head, "zombies/" + kind + "/head_a").preserveAspect = true;
+    engine::Object& figure = kit::Box(portrait, "Figure", {0.5f, 0.5f}, {228, 228});
+    kit::Picture(figure, "zombies/" + kind + "/portrait").preserveAspect = true;
     portrait.SetActive(false);
     return portrait;
 }
