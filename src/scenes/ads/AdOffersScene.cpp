@@ -27,10 +27,10 @@ constexpr const char* kSpinMotion = "ui_wheel_spin";
 
 // The offers stand over the field's upper right, under the top bar and left of the power-up
 // column, small enough to leave the fort's towers in view.
-constexpr glm::vec2 kWheelCard{290, 400};
+constexpr glm::vec2 kWheelCard{280, 370};
 constexpr glm::vec2 kFixedCard{240, 330};
 constexpr glm::vec2 kOfferOffset{-118, 100};
-constexpr float kWatchHeight = 70;
+constexpr float kWatchHeight = 64;
 
 // The wheel picture's five segments lie left to right, 36 degrees each, about its hub; its
 // needle points up at rest and swings to 80 degrees on either side.
@@ -38,7 +38,7 @@ constexpr glm::vec2 kWheelArt{460, 262};
 constexpr glm::vec2 kHubArt{230, 226};
 constexpr glm::vec2 kPointerArt{60, 210};
 constexpr float kPointerPivotArt = 180;
-constexpr float kWheelScale = 0.54f;
+constexpr float kWheelScale = 0.48f;
 constexpr int kSegments = 5;
 constexpr float kSegmentDegrees = 36;
 constexpr float kSwing = 80;
@@ -150,9 +150,9 @@ void BuildWheel(engine::Object& content, game::AdRewardPopup& offer) {
             (kHubArt + glm::vec2{std::cos(radians), -std::sin(radians)} * kLabelRadius) *
             kWheelScale;
         engine::Object& label =
-            kit::Box(wheel, fmt::format("Segment_{}", i), {0, 0}, {58, 36}, {0.5f, 0.5f}, at);
+            kit::Box(wheel, fmt::format("Segment_{}", i), {0, 0}, {52, 32}, {0.5f, 0.5f}, at);
         label.SetLocalRotation(degrees - 90);
-        offer.texts.push_back(&kit::Label(label, "", 22));
+        offer.texts.push_back(&kit::Label(label, "", 20));
     }
     const glm::vec2 pointerSize = kPointerArt * kWheelScale;
     engine::Object& needle =
@@ -173,13 +173,13 @@ game::AdRewardPopup& BuildWheelOffer(engine::Object& canvas, const std::string& 
     offer.progressTimer = &card.bar;
     BuildWheel(card.content, offer);
     // The gem wheel shows what the segment under the needle pays; the coin wheel's labels do.
-    const float below = kWheelArt.y * kWheelScale + 12;
+    const float below = kWheelArt.y * kWheelScale + 10;
     engine::Object& prize =
-        kit::Box(card.content, "Prize", {0.5f, 0}, {200, 44}, {0.5f, 0}, {0, below});
+        kit::Box(card.content, "Prize", {0.5f, 0}, {200, 40}, {0.5f, 0}, {0, below});
     Icon(prize, "Icon", icon, {0, 0.5f}, {42, 42}, {30, 0});
-    engine::Object& amount = kit::Box(prize, "Amount", {0, 0.5f}, {130, 44}, {0, 0.5f}, {58, 0});
+    engine::Object& amount = kit::Box(prize, "Amount", {0, 0.5f}, {130, 40}, {0, 0.5f}, {58, 0});
     if (gems)
-        offer.textReward = &kit::Label(amount, "", 36, engine::TextAlign::Left);
+        offer.textReward = &kit::Label(amount, "", 34, engine::TextAlign::Left);
     else
         Caption(amount, "ad.offer.coins_multiplied", "x Coins", 30, engine::TextAlign::Left);
     offer.textCTA = &ButtonLabel(card.watch);

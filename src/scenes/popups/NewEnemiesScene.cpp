@@ -47,7 +47,7 @@ void BuildNewEnemies(const Context& context) {
     notice.textTitle = &kit::Label(name, "", 44);
     engine::Object& description =
         kit::Box(frame.content, "Description", {0.5f, 0.58f}, {520, 140}, {0.5f, 0}, {0, 40});
-    notice.textDesc = &kit::Label(description, "", 30);
+    notice.textDesc = &kit::Label(description, "", 30, engine::TextAlign::Center, kit::kInk, 0);
     notice.textDesc->style.wrap = true;
 
     engine::Button& ok = kit::Button(frame.content, "ButtonOk", kit::Tone::Green, {0.5f, 1},
