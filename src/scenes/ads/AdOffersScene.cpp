@@ -43,7 +43,7 @@ constexpr int kSegments = 5;
 constexpr float kSegmentDegrees = 36;
 constexpr float kSwing = 80;
 constexpr float kSwingSeconds = 0.8f;  // one way, at the spin's full speed
-constexpr float kLabelRadius = 128;    // in the picture's units
+constexpr float kLabelRadius = 160;    // in the picture's units
 
 // What the coin wheel's segments multiply, left to right.
 constexpr std::array<float, kSegments> kCoinMultipliers{1.5f, 2, 3, 2, 1.5f};
