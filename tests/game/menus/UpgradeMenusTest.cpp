@@ -1,6 +1,8 @@
 #include "game/drones/Crafter.h"
 #include "game/powerups/PowerupFixture.h"
 
+#include <tuple>
+
 namespace poweruptest {
 namespace {
 
@@ -178,13 +180,21 @@ TEST_F(UpgradeMenusTest, GemPricedUpgradesNeedBothPricesAndTheShortcutSaysWhatIs
 }
 
 TEST_F(UpgradeMenusTest, PowerupUpgradesLengthenThePowerupAndRefreshTheirTimes) {
-    Begin();
+    Begin([](Json& json) {
+        Json& upgrades = json["game_data"]["upgrades_v2"];
+        for (const auto& [key, start, step] : {std::tuple{"zombie_nuke_duration", 6.0, 0.5},
+                                               std::tuple{"zombie_nuke_cooldown", 150.0, -5.0},
+                                               std::tuple{"zombie_nuke_number", 3.0, 1.0}}) {
+            upgrades[key]["start"] = start;
+            upgrades[key]["step"] = step;
+        }
+    });
+    Rich();  // before the rows are set up, so their buttons take the taps
     auto& popup = Popup<game::UpgradePowerup>(&game::PopupManager::popupUpgradePowerup);
     popup.Setup("zombie_nuke", Record("zombie_nuke"));
     EXPECT_EQ(ActiveRows(*popup.containerUpgrades), 3);
     EXPECT_EQ(popup.textDuration->text(), "0:06");
     EXPECT_EQ(popup.textCooldown->text(), "2:30");
-    Rich();
     Row(popup.upgradesDict, "zombie_nuke_number").button->Click();
     Row(popup.upgradesDict, "zombie_nuke_cooldown").button->Click();
     EXPECT_FLOAT_EQ(Value("zombie_nuke_number"), 4);

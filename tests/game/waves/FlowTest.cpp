@@ -29,6 +29,8 @@ TEST_F(FlowTest, BeyondThePlanAWaveRepeatsALateOneMadeLarger) {
 TEST_F(FlowTest, StreakAndDeathModeMakeZombiesTougher) {
     Settings().undefeated = true;
     Settings().deathMode = true;
+    Data().gm()->wavesData.z1Base = 20;
+    Data().gm()->wavesModifiers.clear();
     Enemies().GetBaseStats();
     Data().data.bonusHealth = 0.5f;
     for (const auto& [modifier, health] : {std::pair{1.0f, 30.0f}, std::pair{2.0f, 60.0f}}) {
