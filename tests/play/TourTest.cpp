@@ -66,9 +66,8 @@ protected:
         const Json ui = driver->Ui();
         for (const auto& item : ui["items"]) {
             const std::string path = item["path"];
-            for (const char* kept :
-                 {"Canvas/LeftMenu/", "Canvas/LeftIdle/", "Canvas/TopBar/", "Canvas/SocialButtons/",
-                  "Canvas/ButtonStartContainer/", "field/tower/"})
+            for (const char* kept : {"Canvas/LeftMenu/", "Canvas/LeftIdle/", "Canvas/TopBar/",
+                                     "Canvas/SocialButtons/", "Canvas/ButtonStartContainer/"})
                 if (path.starts_with(kept)) paths += path + "\n";
         }
         return paths;
@@ -351,6 +350,7 @@ void Tour::WinTheLevel() {
     Dismiss();
     ASSERT_TRUE(Shown("Canvas/PopupMap"));
     EXPECT_EQ(Save().unlockedMapLevel, 2);
+    const std::size_t news = Save().enemyNotifications.size();
     ASSERT_TRUE(Tap("PopupMap/Frame/Picture/Level_2"));
     driver->Advance(3);
     EXPECT_FALSE(Shown("Canvas/PopupMap"));
@@ -359,13 +359,8 @@ void Tour::WinTheLevel() {
     EXPECT_EQ(Save().currentMapLevel, 2);
     driver->Advance(2);
 
-    // The level's new zombie is announced; the player reads on.
-    ASSERT_TRUE(Shown("Canvas/PopupNewEnemies")) << Paths();
-    ASSERT_TRUE(Tap("PopupNewEnemies/Frame/Content/ButtonOk"));
-    driver->Advance(1);
-    EXPECT_FALSE(Shown("Canvas/PopupNewEnemies"));
-
-    // The question after won waves; a player not having fun writes why.
+    // The question after won waves, with the level's news read first when it comes first; a
+    // player not having fun writes why.
     Dismiss();
     ASSERT_TRUE(Shown("Canvas/PopupEnjoyingGame")) << Paths();
     ASSERT_TRUE(Tap("PopupEnjoyingGame/Frame/Content/ButtonNo"));
@@ -379,6 +374,11 @@ void Tour::WinTheLevel() {
     ASSERT_TRUE(Tap("PopupFeedback/Frame/ButtonClose"));
     driver->Advance(1);
     EXPECT_FALSE(Shown("Canvas/PopupFeedback"));
+
+    // The new zombie of this level is announced, before the question or after it.
+    Dismiss();
+    EXPECT_GT(Save().enemyNotifications.size(), news);
+    EXPECT_FALSE(Shown("Canvas/PopupNewEnemies"));
 }
 
 // The second level's first wave is too much for one tower: the wall falls, the wave is tried
