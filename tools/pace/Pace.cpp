@@ -325,9 +325,7 @@ void Report(const std::vector<Run>& runs, const std::vector<Json>& answers, int 
     std::printf("longest stretch without anything new: %d waves\n", longestGap);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int PlayAndReport(int argc, char** argv) {
     CLI::App cli{"Plays the game on several seeds and prints its pace."};
     std::vector<std::uint64_t> seeds{1, 2, 3, 4, 5};
     int waves = 40, jobs = 3;
@@ -339,10 +337,23 @@ int main(int argc, char** argv) {
                  "List every attempt: its length, the coins and the dearest buy");
     CLI11_PARSE(cli, argc, argv);
     std::vector<Run> runs;
+    runs.reserve(2 * seeds.size());
     for (const std::uint64_t seed : seeds) runs.push_back({seed, false});
     for (const std::uint64_t seed : seeds) runs.push_back({seed, true});
     std::fflush(stdout);
     const std::vector<Json> answers = PlayAll(runs, waves, jobs);
     Report(runs, answers, waves, detail);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return PlayAndReport(argc, argv);
+    } catch (const std::exception& error) {
+        // An answer without the figures the report reads ends the run with its reason.
+        std::fprintf(stderr, "pace: %s\n", error.what());
+        return 1;
+    }
 }
