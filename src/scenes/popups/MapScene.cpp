@@ -1,5 +1,6 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "game/data/Translator.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr glm::vec2 kPictureSize{720, 1280};
 constexpr std::array<glm::vec2, 7> kSpots{
     {{230, 1160}, {500, 1000}, {230, 840}, {470, 660}, {250, 490}, {490, 320}, {330, 150}}};
-constexpr glm::vec2 kFrameSize{680, 1180};
+// The card stands between the top bar and the bottom bar, which stay whole around it; its
+// inside keeps the picture's shape.
+constexpr glm::vec2 kFrameSize{612, 1036};
+constexpr float kFrameRaise = 28;
 constexpr float kContentInset = 34;
 constexpr float kButtonSize = 124;
 
@@ -53,12 +57,12 @@ game::UIButtonMap& LevelButton(engine::Object& map, int index, glm::vec2 at) {
     engine::Object& waveBox = kit::Box(spot, "Wave", {0.5f, 1}, {130, 40}, {0.5f, 0.5f}, {0, 2});
     entry.textWave = &kit::Label(waveBox, "", 28);
 
-    entry.lockedToolTip = &kit::Box(spot, "ToolTip", {0.5f, 0}, {300, 70}, {0.5f, 1}, {0, -14});
+    entry.lockedToolTip = &kit::Box(spot, "ToolTip", {0.5f, 0}, {320, 70}, {0.5f, 1}, {0, -14});
     kit::Picture(*entry.lockedToolTip, "ui/tooltip");
     engine::Object& tail =
         kit::Box(*entry.lockedToolTip, "Tail", {0.5f, 1}, {32, 22}, {0.5f, 0}, {0, -6});
     kit::Picture(tail, "ui/tooltip_tail");
-    entry.textToolTip = &kit::Label(kit::Fill(*entry.lockedToolTip, "Text", 12), "", 26,
+    entry.textToolTip = &kit::Label(kit::Fill(*entry.lockedToolTip, "Text", 14), "", 24,
                                     engine::TextAlign::Center, kit::kInk, 0);
     return entry;
 }
@@ -68,6 +72,7 @@ game::UIButtonMap& LevelButton(engine::Object& map, int index, glm::vec2 at) {
 void BuildMap(const rewards::Context& context) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "PopupMap", "Map", kFrameSize);
+    frame.frame.GetComponent<engine::RectTransform>()->anchoredPosition = {0, -kFrameRaise};
     auto& map = frame.root.AddComponent<game::UIPopupMap>();
     frame.title.object().AddComponent<game::Translator>().textValue = "map.title";
     rewards::Closes(frame.close, map);
