@@ -86,7 +86,7 @@ void FieldRenderer::DrawAll(Graphics& graphics) {
         if (i + kFetchAhead * 2 < renderers.size() && renderers[i + kFetchAhead * 2]) {
             // A sprite renderer lies over three cache lines, and its drawing reads them all.
             const auto* ahead = reinterpret_cast<const char*>(renderers[i + kFetchAhead * 2]);
-            for (int line = 0; line < 3; ++line) __builtin_prefetch(ahead + 64 * line);
+            for (std::ptrdiff_t line = 0; line < 3; ++line) __builtin_prefetch(ahead + 64 * line);
         }
         if (i + kFetchAhead < renderers.size() && renderers[i + kFetchAhead])
             renderers[i + kFetchAhead]->object().FetchTransform();

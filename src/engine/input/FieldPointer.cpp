@@ -52,7 +52,7 @@ Component* FindTarget(glm::vec3 world, std::uint32_t mask) {
 
 void FieldPointer::Install(std::function<bool(glm::vec2 screen)> overInterface) {
     auto press = std::make_shared<Press>();
-    World::Get().AddSystem(World::Phase::Input, [press, overInterface] {
+    World::Get().AddSystem(World::Phase::Input, [press, overInterface = std::move(overInterface)] {
         glm::vec2 position;
         bool down = false, up = false, held = false;
         if (!ReadPointer(position, down, up, held)) return;

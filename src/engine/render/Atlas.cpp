@@ -60,7 +60,7 @@ void Atlas::AddBuiltIns() {
         NewPage(kBlocksPageWidth, kBlocksPageHeight, false);
         blocksAlone = true;
     }
-    std::vector<std::uint32_t> block(kBlockSize * kBlockSize);
+    std::vector<std::uint32_t> block(static_cast<std::size_t>(kBlockSize) * kBlockSize);
     const auto pack = [&](Color color) {
         const std::uint32_t pixel = static_cast<std::uint32_t>(color.r) | color.g << 8 |
                                     color.b << 16 | static_cast<std::uint32_t>(color.a) << 24;
@@ -147,7 +147,8 @@ void Atlas::Upload(const AtlasRegion& region, const void* pixels, int pitch) {
     const auto* source = static_cast<const std::uint8_t*>(pixels);
     for (int y = 0; y < h; ++y) {
         const int row = std::clamp(y - kPadding, 0, region.height - 1);
-        const auto* line = reinterpret_cast<const std::uint32_t*>(source + row * pitch);
+        const auto* line = reinterpret_cast<const std::uint32_t*>(
+            source + static_cast<std::ptrdiff_t>(row) * pitch);
         std::uint32_t* target = padded.data() + static_cast<std::size_t>(y) * w;
         for (int x = 0; x < w; ++x) target[x] = line[std::clamp(x - kPadding, 0, region.width - 1)];
     }

@@ -31,7 +31,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
         if (!digit) return std::nullopt;
         digits[i] = *digit;
     }
-    const auto channel = [&](int index) {
+    const auto channel = [&](std::size_t index) {
         if (text.size() == 3) return static_cast<std::uint8_t>(digits[index] * 17);
         return static_cast<std::uint8_t>(digits[2 * index] * 16 + digits[2 * index + 1]);
     };
@@ -53,9 +53,10 @@ Color Color::operator*(Color other) const {
 Color Mix(Color a, Color b, float t) {
     const float k = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
     const auto channel = [k](std::uint8_t from, std::uint8_t to) {
-        return static_cast<std::uint8_t>(static_cast<float>(from) +
-                                         (static_cast<float>(to) - static_cast<float>(from)) * k +
-                                         0.5f);
+        const float mixed =
+            static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * k;
+        // The mix is never negative, so adding a half rounds it.
+        return static_cast<std::uint8_t>(mixed + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     };
     return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }

@@ -300,8 +300,9 @@ std::optional<GlyphImage> FontLibrary::Rasterise(Face& face, char32_t code, int 
     }
     std::optional<GlyphImage> image = GlyphImage{};
     if (right >= left) {
-        const auto region = atlas.Add(pixels + top * rgba->pitch + left * 4, rgba->pitch,
-                                      right - left + 1, bottom - top + 1);
+        const auto* corner = pixels + static_cast<std::ptrdiff_t>(top) * rgba->pitch +
+                             static_cast<std::ptrdiff_t>(left) * 4;
+        const auto region = atlas.Add(corner, rgba->pitch, right - left + 1, bottom - top + 1);
         if (region) {
             image->region = *region;
             image->left = static_cast<float>(left) - penX;

@@ -97,7 +97,7 @@ int WriteNineSlice(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect,
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
             const Rect piece{xs[column], ys[row], xs[column + 1] - xs[column],
                              ys[row + 1] - ys[row]};
-            WriteQuad(out + 4 * written, toScreen, piece,
+            WriteQuad(out + 4 * static_cast<std::ptrdiff_t>(written), toScreen, piece,
                       {us[column], vs[row], us[column + 1], vs[row + 1]}, color);
             ++written;
         }
@@ -138,7 +138,7 @@ int WriteFill(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect, const 
     int written = 0;
     for (int eighth = 0; eighth < 8 && eighth * 45.0f < sweep; ++eighth) {
         const float end = std::min((eighth + 1) * 45.0f, sweep);
-        Vertex* quad = out + 4 * written;
+        Vertex* quad = out + 4 * static_cast<std::ptrdiff_t>(written);
         quad[0] = toRect({0, 0});
         quad[1] = toRect(SquareEdge(eighth * 45.0f));
         quad[2] = toRect(SquareEdge(end));
@@ -185,7 +185,7 @@ int WritePolyline(Vertex* out, const glm::mat3x2& toScreen, std::span<const glm:
         const std::size_t next = (static_cast<std::size_t>(s) + 1) % count;
         const glm::vec2 nextOffset = next == 0 ? firstOffset : offsetAt(next);
         const glm::vec2 a = points[static_cast<std::size_t>(s)], b = points[next];
-        Vertex* quad = out + 4 * s;
+        Vertex* quad = out + 4 * static_cast<std::ptrdiff_t>(s);
         quad[0] = MakeVertex(toScreen, a + offset, uv, color);
         quad[1] = MakeVertex(toScreen, b + nextOffset, uv, color);
         quad[2] = MakeVertex(toScreen, a - offset, uv, color);

@@ -222,11 +222,8 @@ Attempt Break(FontLibrary& fonts, const Parsed& parsed, const TextStyle& style, 
             for (std::size_t j = start; j < i; ++j) x += attempt.advances[j];
         }
         x += attempt.advances[i];
-        if (IsSpace(code)) {
+        if (IsSpace(code) || (i + 1 < chars.size() && CanBreakBetween(code, chars[i + 1].code)))
             breakAt = i + 1;
-        } else if (i + 1 < chars.size() && CanBreakBetween(code, chars[i + 1].code)) {
-            breakAt = i + 1;
-        }
     }
     if (!chars.empty()) finish(start, chars.size());
 

@@ -220,7 +220,7 @@ void Scroll(glm::vec2 screen, glm::vec2 steps) {
 
 std::string PathOf(const Object& object) {
     std::string path = object.name();
-    for (const Object* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+    for (const Object* o = object.parent(); o; o = o->parent()) path.insert(0, o->name() + '/');
     return path;
 }
 

@@ -31,13 +31,13 @@ std::size_t SequenceLength(char lead) {
 
 }  // namespace
 
-void InputField::SetText(std::string text) {
+void InputField::SetText(const std::string& text) {
     const std::string before = value;
-    SetTextWithoutNotify(std::move(text));
+    SetTextWithoutNotify(text);
     if (value != before) CallListeners(onValueChanged, value);
 }
 
-void InputField::SetTextWithoutNotify(std::string text) {
+void InputField::SetTextWithoutNotify(const std::string& text) {
     value.clear();
     Append(text);
     Show();

@@ -30,8 +30,8 @@ public:
     std::vector<std::function<void(const std::string&)>> onEndEdit;
 
     const std::string& text() const { return value; }
-    void SetText(std::string text);
-    void SetTextWithoutNotify(std::string text);
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
     bool isFocused() const { return focused; }
     void ActivateInputField();
     void DeactivateInputField();

@@ -11,7 +11,8 @@ namespace {
 
 glm::vec2 AlignmentShare(ChildAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3, row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 std::vector<RectTransform*> LaidOutChildren(const Object& object) {
@@ -98,7 +99,8 @@ void LayoutGroup::Arrange(const Rect& box) {
             static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y};
         const glm::vec2 start = origin + (inner - block) * share;
         for (int i = 0; i < count; ++i) {
-            const glm::vec2 cell{static_cast<float>(i % cols), static_cast<float>(i / cols)};
+            const int column = i % cols, row = i / cols;
+            const glm::vec2 cell{static_cast<float>(column), static_cast<float>(row)};
             Put(*children[i], start + cell * (cellSize + cellSpacing), cellSize);
         }
         return;

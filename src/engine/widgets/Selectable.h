@@ -57,7 +57,7 @@ void ReportListenerError(const char* what);
 template <typename Signature, typename... Args>
 void CallListeners(const std::vector<std::function<Signature>>& listeners, const Args&... args) {
     // A listener may add or remove listeners of the same list.
-    const auto copy = listeners;
+    const auto copy = listeners;  // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& listener : copy) {
         if (!listener) continue;
         try {
