@@ -70,7 +70,7 @@ constexpr std::array kThemes{Theme{game::ThemeType::Default, "default"},
 // A piece of scenery named for one theme, in another theme's folder: the same name when that
 // folder has it, else a stand-in of like size.
 std::string SceneryIn(const std::string& theme, const std::string& piece) {
-    const std::string own = fmt::format("scenery/{}/{}", theme, piece);
+    std::string own = fmt::format("scenery/{}/{}", theme, piece);
     if (std::filesystem::exists(engine::Assets::Path("art/" + own + ".svg"))) return own;
     const bool tall = piece.starts_with("tree");
     const char* standIn = tall ? (theme == "mud" ? "tree_dead" : "tree_bare") : "rock_small";

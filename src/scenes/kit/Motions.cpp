@@ -1,4 +1,5 @@
-#include "engine/animation/Controller.h"
+#include "scenes/kit/Motions.h"
+
 #include "scenes/kit/Kit.h"
 
 #include <memory>
@@ -14,29 +15,6 @@ constexpr float kCloseSeconds = 0.15f;
 constexpr float kOvershoot = 1.08f;
 constexpr float kBannerHold = 1.6f;
 
-engine::Track Scale(const std::string& part, engine::TrackProperty axis,
-                    std::vector<engine::Keyframe> keys) {
-    engine::Track track;
-    track.part = part;
-    track.property = axis;
-    track.keys = std::move(keys);
-    return track;
-}
-
-// A clip that scales a part along both axes through the keys.
-engine::Clip ScaleClip(const std::string& name, const std::string& part, float length,
-                       std::vector<engine::Keyframe> keys, std::vector<engine::ClipEvent> events,
-                       bool loop = false) {
-    engine::Clip clip;
-    clip.name = name;
-    clip.length = length;
-    clip.loop = loop;
-    clip.tracks.push_back(Scale(part, engine::TrackProperty::ScaleX, keys));
-    clip.tracks.push_back(Scale(part, engine::TrackProperty::ScaleY, keys));
-    clip.events = std::move(events);
-    return clip;
-}
-
 engine::Clip Opening(const std::string& part, std::vector<engine::ClipEvent> events = {}) {
     return ScaleClip("open", part, kOpenSeconds,
                      {{0, 0.6f}, {kOpenSeconds * 0.65f, kOvershoot}, {kOpenSeconds, 1}},
@@ -50,28 +28,6 @@ engine::Clip Closing(const std::string& part, const std::string& endEvent) {
 
 engine::Clip Resting(const std::string& part) {
     return ScaleClip("shown", part, 1, {{0, 1}, {1, 1}}, {}, true);
-}
-
-// Open, then rest until "Close" (a trigger or a flag) plays the closing motion, whose end
-// event hides the object; a flag cleared during the close opens it again.
-std::shared_ptr<engine::Controller> OpenClose(const std::string& name, const std::string& part,
-                                              engine::ParameterKind close,
-                                              const std::string& shownEvent,
-                                              const std::string& endEvent) {
-    auto rig = std::make_shared<engine::Controller>();
-    rig->name = name;
-    std::vector<engine::ClipEvent> opened;
-    if (!shownEvent.empty()) opened.push_back({kOpenSeconds, shownEvent});
-    rig->clips["open"] = Opening(part, opened);
-    rig->clips["shown"] = Resting(part);
-    rig->clips["close"] = Closing(part, endEvent);
-    rig->parameters["Close"] = close;
-    rig->states = {{"open", "open", "shown"}, {"shown", "shown", ""}, {"close", "close", ""}};
-    rig->defaultState = "open";
-    rig->transitions.push_back({"*", "close", {{"Close"}}});
-    if (close == engine::ParameterKind::Bool)
-        rig->transitions.push_back({"close", "open", {{"Close", engine::Condition::Test::Clear}}});
-    return rig;
 }
 
 std::shared_ptr<engine::Controller> Banner() {
@@ -99,6 +55,51 @@ std::shared_ptr<engine::Controller> Pulse() {
 }
 
 }  // namespace
+
+std::vector<engine::Track> ScaleTracks(const std::string& part,
+                                       const std::vector<engine::Keyframe>& keys) {
+    std::vector<engine::Track> tracks;
+    for (const auto axis : {engine::TrackProperty::ScaleX, engine::TrackProperty::ScaleY}) {
+        engine::Track track;
+        track.part = part;
+        track.property = axis;
+        track.keys = keys;
+        tracks.push_back(std::move(track));
+    }
+    return tracks;
+}
+
+engine::Clip ScaleClip(const std::string& name, const std::string& part, float length,
+                       const std::vector<engine::Keyframe>& keys,
+                       std::vector<engine::ClipEvent> events, bool loop) {
+    engine::Clip clip;
+    clip.name = name;
+    clip.length = length;
+    clip.loop = loop;
+    clip.tracks = ScaleTracks(part, keys);
+    clip.events = std::move(events);
+    return clip;
+}
+
+std::shared_ptr<engine::Controller> OpenClose(const std::string& name, const std::string& part,
+                                              engine::ParameterKind close,
+                                              const std::string& shownEvent,
+                                              const std::string& endEvent) {
+    auto rig = std::make_shared<engine::Controller>();
+    rig->name = name;
+    std::vector<engine::ClipEvent> opened;
+    if (!shownEvent.empty()) opened.push_back({kOpenSeconds, shownEvent});
+    rig->clips["open"] = Opening(part, opened);
+    rig->clips["shown"] = Resting(part);
+    rig->clips["close"] = Closing(part, endEvent);
+    rig->parameters["Close"] = close;
+    rig->states = {{"open", "open", "shown"}, {"shown", "shown", ""}, {"close", "close", ""}};
+    rig->defaultState = "open";
+    rig->transitions.push_back({"*", "close", {{"Close"}}});
+    if (close == engine::ParameterKind::Bool)
+        rig->transitions.push_back({"close", "open", {{"Close", engine::Condition::Test::Clear}}});
+    return rig;
+}
 
 void RegisterMotions() {
     using engine::ParameterKind;

@@ -11,6 +11,7 @@
 #include "game/data/TranslatorManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace scenes {
 namespace {
@@ -83,8 +84,8 @@ void LoadingScreen::QueueWarmUp() {
     if (const auto* texts = data->gm()->translations.Find(language))
         for (const auto& [key, translated] : *texts) text += translated;
     warmUp.Glyphs(text, graphics->Fonts().Load(pattern),
-                  std::max(1, static_cast<int>(kTextSize * canvasScale + 0.5f)),
-                  std::max(1, static_cast<int>(kTextOutline * canvasScale + 0.5f)));
+                  std::max(1, static_cast<int>(std::lround(kTextSize * canvasScale))),
+                  std::max(1, static_cast<int>(std::lround(kTextOutline * canvasScale))));
 }
 
 void LoadingScreen::Update() {

@@ -6,7 +6,9 @@
 #include "engine/widgets/Text.h"
 #include "game/menus/PopupManager.h"
 #include "game/menus/UIBoosterSelect.h"
+#include "game/menus/UIPopup.h"
 #include "scenes/game/HudFind.h"
+#include "scenes/kit/Motions.h"
 #include "scenes/popups/UpgradeParts.h"
 #include "scenes/popups/UpgradeScreens.h"
 
@@ -16,58 +18,24 @@ namespace scenes::upgrades {
 namespace {
 
 constexpr glm::vec2 kSize{560, 700};
-constexpr float kOpenSeconds = 0.25f;
-constexpr float kCloseSeconds = 0.15f;
 constexpr float kClaimSeconds = 0.4f;
-
-engine::Clip Scaling(const std::string& part, const std::string& name, float length,
-                     std::vector<engine::Keyframe> keys, std::vector<engine::ClipEvent> events,
-                     bool loop = false) {
-    engine::Clip clip;
-    clip.name = name;
-    clip.length = length;
-    clip.loop = loop;
-    for (auto axis : {engine::TrackProperty::ScaleX, engine::TrackProperty::ScaleY}) {
-        engine::Track track;
-        track.part = part;
-        track.property = axis;
-        track.keys = keys;
-        clip.tracks.push_back(std::move(track));
-    }
-    clip.events = std::move(events);
-    return clip;
-}
-
-// Opens with an overshoot, rests, and closes on "Close" with the event that hides it.
-std::shared_ptr<engine::Controller> OpenClose(const std::string& name, const std::string& part) {
-    auto rig = std::make_shared<engine::Controller>();
-    rig->name = name;
-    rig->clips["open"] = Scaling(part, "open", kOpenSeconds,
-                                 {{0, 0.6f}, {kOpenSeconds * 0.65f, 1.08f}, {kOpenSeconds, 1}}, {});
-    rig->clips["shown"] = Scaling(part, "shown", 1, {{0, 1}, {1, 1}}, {}, true);
-    rig->clips["close"] = Scaling(part, "close", kCloseSeconds, {{0, 1}, {kCloseSeconds, 0}},
-                                  {{kCloseSeconds, game::UIPopup::kHideEvent.data()}});
-    rig->parameters["Close"] = engine::ParameterKind::Trigger;
-    rig->states = {{"open", "open", "shown"}, {"shown", "shown", ""}, {"close", "close", ""}};
-    rig->defaultState = "open";
-    rig->transitions.push_back({"*", "close", {{"Close"}}});
-    return rig;
-}
 
 }  // namespace
 
 // The offer opens like every popup; a purchase swells the card and lets it shrink away, a
 // decline or the end of the countdown closes it plainly. The badge pops in and out.
 void RegisterBlessingMotions() {
-    auto rig = OpenClose(kOfferMotion, "Frame");
+    const std::string hide{game::UIPopup::kHideEvent};
+    auto rig = kit::OpenClose(kOfferMotion, "Frame", engine::ParameterKind::Trigger, "", hide);
     rig->clips["claim"] =
-        Scaling("Frame", "claim", kClaimSeconds, {{0, 1}, {0.15f, 1.2f}, {kClaimSeconds, 0}},
-                {{kClaimSeconds, game::UIBoosterSelect::kClaimedEvent.data()}});
+        kit::ScaleClip("claim", "Frame", kClaimSeconds, {{0, 1}, {0.15f, 1.2f}, {kClaimSeconds, 0}},
+                       {{kClaimSeconds, game::UIBoosterSelect::kClaimedEvent.data()}});
     rig->parameters[game::UIBoosterSelect::kClaimTrigger.data()] = engine::ParameterKind::Trigger;
     rig->states.push_back({"claim", "claim", ""});
     rig->transitions.push_back({"*", "claim", {{game::UIBoosterSelect::kClaimTrigger.data()}}});
     engine::Controller::Register(kOfferMotion, rig);
-    engine::Controller::Register(kBadgeMotion, OpenClose(kBadgeMotion, ""));
+    engine::Controller::Register(
+        kBadgeMotion, kit::OpenClose(kBadgeMotion, "", engine::ParameterKind::Trigger, "", hide));
 }
 
 void BuildBlessingOffer(const Context& context) {

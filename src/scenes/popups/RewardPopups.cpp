@@ -11,6 +11,7 @@
 #include "game/menus/UIPopup.h"
 #include "scenes/game/HudFind.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Motions.h"
 
 #include <memory>
 #include <utility>
@@ -30,18 +31,6 @@ engine::Track Switch(const std::string& part, bool on) {
     track.step = true;
     track.keys = {{0, on ? 1.f : 0.f}};
     return track;
-}
-
-std::vector<engine::Track> Scaling(const std::string& part, std::vector<engine::Keyframe> keys) {
-    std::vector<engine::Track> tracks;
-    for (const auto axis : {engine::TrackProperty::ScaleX, engine::TrackProperty::ScaleY}) {
-        engine::Track track;
-        track.part = part;
-        track.property = axis;
-        track.keys = keys;
-        tracks.push_back(std::move(track));
-    }
-    return tracks;
 }
 
 engine::Clip MakeClip(const std::string& name, float length, bool loop,
@@ -68,8 +57,9 @@ std::shared_ptr<engine::Controller> Choice() {
     rig->clips["off"] = MakeClip("off", 1, true, {Switch("Check", false), Switch("Chosen", false)});
     rig->clips["on"] = MakeClip(
         "on", kPopSeconds, false,
-        Joined({Switch("Check", true), Switch("Chosen", true)},
-               Scaling("Check", {{0, 0.4f}, {kPopSeconds * 0.6f, 1.2f}, {kPopSeconds, 1}})));
+        Joined(
+            {Switch("Check", true), Switch("Chosen", true)},
+            kit::ScaleTracks("Check", {{0, 0.4f}, {kPopSeconds * 0.6f, 1.2f}, {kPopSeconds, 1}})));
     rig->parameters["Active"] = engine::ParameterKind::Bool;
     rig->states = {{"off", "off", ""}, {"on", "on", ""}};
     rig->defaultState = "off";
@@ -86,12 +76,14 @@ std::shared_ptr<engine::Controller> BonusStep() {
     rig->clips["idle"] = MakeClip("idle", 1, true, {Switch("Glow", false), Switch("Check", false)});
     rig->clips["next"] = MakeClip(
         "next", kBeatSeconds, true,
-        Joined({Switch("Glow", true), Switch("Check", false)},
-               Scaling("Icon", {{0, 1}, {kBeatSeconds * 0.5f, 1.12f}, {kBeatSeconds, 1}})));
+        Joined(
+            {Switch("Glow", true), Switch("Check", false)},
+            kit::ScaleTracks("Icon", {{0, 1}, {kBeatSeconds * 0.5f, 1.12f}, {kBeatSeconds, 1}})));
     rig->clips["collected"] = MakeClip(
         "collected", kPopSeconds, false,
-        Joined({Switch("Glow", false), Switch("Check", true)},
-               Scaling("Check", {{0, 0.4f}, {kPopSeconds * 0.6f, 1.2f}, {kPopSeconds, 1}})));
+        Joined(
+            {Switch("Glow", false), Switch("Check", true)},
+            kit::ScaleTracks("Check", {{0, 0.4f}, {kPopSeconds * 0.6f, 1.2f}, {kPopSeconds, 1}})));
     rig->parameters["Active"] = engine::ParameterKind::Trigger;
     rig->parameters["Collected"] = engine::ParameterKind::Trigger;
     rig->states = {{"idle", "idle", ""}, {"next", "next", ""}, {"collected", "collected", ""}};

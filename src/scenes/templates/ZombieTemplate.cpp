@@ -254,6 +254,7 @@ void RegisterZombieTemplates() {
 
 std::vector<game::PoolTemplate> ZombieTemplates() {
     std::vector<game::PoolTemplate> templates;
+    templates.reserve(std::size(kTemplateIds));
     for (const char* id : kTemplateIds) templates.push_back({fmt::format("Zombie_{}", id)});
     return templates;
 }

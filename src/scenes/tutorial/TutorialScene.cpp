@@ -94,7 +94,7 @@ engine::Object& BuildArrow(engine::Object& layer) {
     engine::Object& arrow = kit::Box(layer, "Arrow", {0.5f, 0.5f}, {10, 10});
     arrow.AddComponent<game::TutorialArrow>();
     engine::Object& ring = kit::Box(arrow, "Ring", {0.5f, 0.5f}, {90, 90});
-    kit::Picture(ring, "ui/tutorial/ring").color.a = 0.6f;
+    kit::Picture(ring, "ui/tutorial/ring").color.a = 153;
     // The tip of the picture is 6 units above its bottom edge.
     engine::Object& picture =
         kit::Box(arrow, "TutorialArrow", {0.5f, 0.5f}, kArrowSize, {0.5f, 1}, {0, 6});
