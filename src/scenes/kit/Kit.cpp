@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "scenes/kit/LockedLook.h"
 
 #include <algorithm>
 #include <array>
@@ -70,6 +71,12 @@ engine::Text& Label(engine::Object& object, const std::string& text, float size,
     return label;
 }
 
+engine::Text& Inked(engine::Text& text) {
+    text.color = kInk;
+    text.style.outline = 0;
+    return text;
+}
+
 engine::Object& Panel(engine::Object& parent, const std::string& name, glm::vec2 anchor,
                       glm::vec2 size, bool paper, glm::vec2 pivot, glm::vec2 offset) {
     engine::Object& panel = Box(parent, name, anchor, size, pivot, offset);
@@ -83,6 +90,11 @@ engine::Button& Button(engine::Object& parent, const std::string& name, Tone ton
     engine::Object& object = Box(parent, name, anchor, size, pivot, offset);
     Picture(object, ButtonSprite(tone), true);
     auto& button = object.AddComponent<engine::Button>();
+    if (tone != Tone::Grey) {
+        // Locked, it turns grey instead of darkening, so its caption and icon stay legible.
+        object.AddComponent<LockedLook>();
+        button.disabledTint = engine::Color::White();
+    }
     if (!caption.empty()) {
         engine::Object& text = Fill(object, "Label", 10);
         text.GetComponent<engine::RectTransform>()->anchoredPosition = {0, -3};

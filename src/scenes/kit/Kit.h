@@ -59,6 +59,10 @@ engine::Text& Label(engine::Object& object, const std::string& text, float size,
                     engine::TextAlign align = engine::TextAlign::Center,
                     engine::Color colour = engine::Color::White(), float outline = kOutline);
 
+/// Writes a text in ink without an outline, as every text on paper is; white outlined texts are
+/// for buttons, ribbons and the dark capsules and bars.
+engine::Text& Inked(engine::Text& text);
+
 /// A nine-slice panel: slate for the HUD's bars, paper for the insides of menus.
 engine::Object& Panel(engine::Object& parent, const std::string& name, glm::vec2 anchor,
                       glm::vec2 size, bool paper = false, glm::vec2 pivot = {0.5f, 0.5f},

@@ -32,7 +32,7 @@ void BuildAutoMergeOffer(const Context& context) {
     kit::Picture(glow, "ui/glow");
     Icon(frame.content, "Icon", "icons/hud_auto_merge", {0.5f, 0.26f}, {180, 180});
     engine::Object& uses = kit::Box(frame.content, "Description", {0.5f, 0.6f}, {500, 130});
-    offer.textUses = &kit::Label(uses, "", 32);
+    offer.textUses = &kit::Inked(kit::Label(uses, "", 32));
     offer.textUses->style.wrap = true;
 
     engine::Button& buy = PictureButton(frame.content, "ButtonBuy", kit::Tone::Green, "icons/gems",

@@ -83,7 +83,7 @@ void BuildBonusRow(engine::Object& content, game::BoostMenu& menu) {
     engine::Object& bonus = kit::Box(row, "Bonus", {1, 0}, {130, 70}, {1, 0}, {-16, 62});
     Icon(bonus, "Gem", "icons/gems_few", {0, 0.5f}, {56, 56}, {30, 0});
     engine::Object& amount = kit::Box(bonus, "Amount", {1, 0.5f}, {70, 50}, {1, 0.5f}, {0, 0});
-    menu.textBonusReward = &kit::Label(amount, "", 36, engine::TextAlign::Left);
+    menu.textBonusReward = &kit::Label(amount, "", 36, engine::TextAlign::Left, kit::kInk, 0);
     engine::Button& claim = kit::Button(content, "ButtonClaim", kit::Tone::Green, {0.5f, 1},
                                         {300, 90}, "", {0.5f, 1}, {0, -6});
     engine::Object& label = kit::Fill(claim.object(), "Label", 10);

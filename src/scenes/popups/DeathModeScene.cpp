@@ -20,7 +20,7 @@ void BuildDeathModeOffer(const Context& context) {
 
     engine::Object& text =
         kit::Box(frame.content, "Description", {0.5f, 0}, {520, 150}, {0.5f, 0}, {0, 6});
-    offer.textDescription = &kit::Label(text, "", 32);
+    offer.textDescription = &kit::Inked(kit::Label(text, "", 32));
     offer.textDescription->style.wrap = true;
 
     engine::Object& glow = kit::Box(frame.content, "Glow", {0.5f, 0.47f}, {300, 300});

@@ -56,7 +56,8 @@ void BuildBonuses(engine::Object& content, game::UIPopupGameOver& screen) {
     engine::Object& panel =
         kit::Box(content, "Bonus", {0.5f, 0}, kPanelSize, {0.5f, 0}, {0, kPanelTop});
     engine::Object& heading = kit::Box(panel, "Heading", {0, 0}, {380, 48}, {0, 0}, {10, 6});
-    Caption(heading, "gameover.bonus", "Watch and fight on", 32, engine::TextAlign::Left);
+    kit::Inked(
+        Caption(heading, "gameover.bonus", "Watch and fight on", 32, engine::TextAlign::Left));
     const kit::Capsule step =
         kit::MakeCapsule(panel, "Step", "icons/ad_video", {1, 0}, {150, 50}, {1, 0}, {-10, 6});
     screen.bonusStepText = &step.text;
@@ -69,7 +70,7 @@ void BuildBonuses(engine::Object& content, game::UIPopupGameOver& screen) {
     engine::Object& icon = Icon(none, "Icon", "icons/ad_video", {0.5f, 0.38f}, {130, 130});
     icon.GetComponent<engine::Image>()->alpha = 0.45f;
     engine::Object& text = kit::Box(none, "Text", {0.5f, 1}, {520, 60}, {0.5f, 1}, {0, -30});
-    Caption(text, "gameover.no_ads", "No bonus videos right now", 32);
+    kit::Inked(Caption(text, "gameover.no_ads", "No bonus videos right now", 32));
     none.SetActive(false);
     screen.noAdsObject = &none;
 
@@ -86,7 +87,8 @@ void BuildSpecial(engine::Object& content, game::UIPopupGameOver& screen) {
     kit::Picture(glow, "ui/glow");
     Icon(special, "Icon", "icons/firerain", {0, 0.5f}, {110, 110}, {80, 0});
     engine::Object& text = kit::Box(special, "Text", {1, 0.5f}, {380, 80}, {1, 0.5f}, {-10, 0});
-    Caption(text, "gameover.special.info", "Fire rain is ready!", 36, engine::TextAlign::Left);
+    kit::Inked(
+        Caption(text, "gameover.special.info", "Fire rain is ready!", 36, engine::TextAlign::Left));
     special.SetActive(false);
     screen.specialObject = &special;
 }
@@ -133,7 +135,7 @@ void BuildGameOver(const Context& context) {
 
     engine::Object& lead =
         kit::Box(frame.content, "Lead", {0.5f, 0}, {560, 50}, {0.5f, 0}, {0, 14});
-    Caption(lead, "gameover.lead", "The zombies broke through!", 34);
+    kit::Inked(Caption(lead, "gameover.lead", "The zombies broke through!", 34));
     BuildBonuses(frame.content, screen);
     BuildSpecial(frame.content, screen);
     BuildButtons(frame.content, screen);

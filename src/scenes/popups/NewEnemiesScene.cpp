@@ -44,7 +44,7 @@ void BuildNewEnemies(const Context& context) {
         notice.enemies.push_back({kind, "", "", &BuildPortrait(frame.content, kind)});
 
     engine::Object& name = kit::Box(frame.content, "Name", {0.5f, 0.58f}, {520, 60}, {0.5f, 0.5f});
-    notice.textTitle = &kit::Label(name, "", 44);
+    notice.textTitle = &kit::Inked(kit::Label(name, "", 44));
     engine::Object& description =
         kit::Box(frame.content, "Description", {0.5f, 0.58f}, {520, 140}, {0.5f, 0}, {0, 40});
     notice.textDesc = &kit::Label(description, "", 30, engine::TextAlign::Center, kit::kInk, 0);

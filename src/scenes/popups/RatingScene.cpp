@@ -30,7 +30,7 @@ engine::Text& Paragraph(engine::Object& content, const std::string& name, const 
                         const std::string& english, float top, float height, float size = 32) {
     engine::Object& box =
         kit::Box(content, name, {0.5f, 0}, {kTextWidth, height}, {0.5f, 0}, {0, top});
-    engine::Text& text = rewards::Caption(box, key, english, size);
+    engine::Text& text = kit::Inked(rewards::Caption(box, key, english, size));
     text.style.wrap = true;
     return text;
 }
@@ -120,9 +120,8 @@ void BuildFeedback(const rewards::Context& context) {
 
     engine::Object& status =
         kit::Box(frame.content, "TextStatus", {0.5f, 0}, {kTextWidth, 90}, {0.5f, 0}, {0, 470});
-    popup.textStatus = &kit::Label(status, "", 27);
+    popup.textStatus = &kit::Inked(kit::Label(status, "", 27));
     popup.textStatus->style.wrap = true;
-    popup.textStatus->color = engine::Color::Rgb(0xffd23f);
     status.SetActive(false);
 
     engine::Button& send = kit::Button(frame.content, "ButtonSend", kit::Tone::Green, {0.5f, 1},

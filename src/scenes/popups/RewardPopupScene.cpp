@@ -23,7 +23,7 @@ engine::Text& BuildPrize(engine::Object& content, const std::string& name, const
     Icon(prize, "Icon", icon, kPrizeCentre, {190, 190});
     engine::Object& amount =
         kit::Box(prize, "Amount", kPrizeCentre, {480, 72}, {0.5f, 0.5f}, {0, 150});
-    engine::Text& text = kit::Label(amount, "", 52);
+    engine::Text& text = kit::Inked(kit::Label(amount, "", 52));
     prize.SetActive(false);
     state = &prize;
     return text;

@@ -51,7 +51,7 @@ game::UIShopCellAd& BuildCell(engine::Object& ladder, std::size_t index, std::si
     Icon(root, "Gem", index == 0 ? "icons/gems_few" : "icons/gems_pile", {0.5f, 0.45f},
          {width * 0.7f, width * 0.7f});
     engine::Object& amount = kit::Box(root, "Amount", {0.5f, 1}, {width, 40}, {0.5f, 1}, {0, -10});
-    cell.textAmount = &kit::Label(amount, "", 32);
+    cell.textAmount = &kit::Inked(kit::Label(amount, "", 32));
     engine::Object& done = kit::Fill(root, "Completed");
     kit::Picture(done, "ui/row_done");
     Icon(done, "Check", "ui/check", {0.5f, 0.45f}, {width * 0.6f, width * 0.6f});

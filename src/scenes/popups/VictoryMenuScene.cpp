@@ -88,7 +88,7 @@ void BuildStats(engine::Object& content, game::UIPopupRewardMenu& menu) {
                                                 {240, 58}, {0.5f, 0}, {140, 20});
     menu.textGoldCollected = &coins.text;
     engine::Object& prompt = kit::Box(content, "Prompt", {0.5f, 0}, {560, 50}, {0.5f, 0}, {0, 114});
-    Caption(prompt, "main.claim_reward", "Claim your reward!", 34);
+    kit::Inked(Caption(prompt, "main.claim_reward", "Claim your reward!", 34));
 }
 
 }  // namespace

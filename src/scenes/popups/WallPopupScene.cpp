@@ -50,10 +50,10 @@ game::UIPopup& BuildGift(const Context& context, game::UpgradeWall& wall) {
     // "+3": the sign ends where the number begins, under the middle of the pile.
     engine::Object& amount =
         kit::Box(frame.content, "Amount", {0.5f, 0.4f}, {60, 70}, {1, 0.5f}, {0, 110});
-    kit::Label(amount, "+", 52, engine::TextAlign::Right, engine::Color::White());
+    kit::Label(amount, "+", 52, engine::TextAlign::Right, kit::kInk, 0);
     engine::Object& number =
         kit::Box(frame.content, "Number", {0.5f, 0.4f}, {120, 70}, {0, 0.5f}, {2, 110});
-    wall.rewardTextDiamond = &kit::Label(number, "", 52, engine::TextAlign::Left);
+    wall.rewardTextDiamond = &kit::Label(number, "", 52, engine::TextAlign::Left, kit::kInk, 0);
     engine::Button& claim = kit::Button(frame.content, "ButtonClaim", kit::Tone::Green, {0.5f, 1},
                                         {260, 84}, "Great!", {0.5f, 1}, {0, -4});
     TranslatedCaption(claim, "upgrade.great");
