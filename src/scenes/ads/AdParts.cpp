@@ -7,7 +7,18 @@
 #include "game/data/Translator.h"
 #include "game/menus/UIPopup.h"
 
+#include <algorithm>
+
 namespace scenes::ads {
+namespace {
+
+// The watch button's mark at its largest, its distance from the button's edges and from the
+// caption.
+constexpr float kMarkLargest = 66;
+constexpr float kEdge = 14;
+constexpr float kMarkGap = 10;
+
+}  // namespace
 
 engine::Text& Caption(engine::Object& object, const std::string& key, const std::string& english,
                       float size, engine::TextAlign align, engine::Color colour, float outline) {
@@ -27,12 +38,13 @@ engine::Button& WatchButton(engine::Object& parent, glm::vec2 anchor, glm::vec2 
                             glm::vec2 pivot, glm::vec2 offset) {
     engine::Button& button =
         kit::Button(parent, "ButtonWatch", kit::Tone::Gold, anchor, size, "", pivot, offset);
-    const float side = size.y * 0.62f;
+    const float side = std::min(size.y * 0.62f, kMarkLargest);
     Icon(button.object(), "AdMark", "icons/ad_video", {0, 0.5f}, {side, side},
-         {side * 0.5f + 12, -2});
-    engine::Object& label =
-        kit::Box(button.object(), "Label", {0.5f, 0.5f}, {size.x - side - 28, size.y - 16},
-                 {0.5f, 0.5f}, {side * 0.5f + 4, -3});
+         {side * 0.5f + kEdge, -2});
+    // The caption keeps a gap from the mark and from the far edge.
+    const float left = kEdge + side + kMarkGap;
+    engine::Object& label = kit::Box(button.object(), "Label", {0, 0.5f},
+                                     {size.x - left - kEdge, size.y - 16}, {0, 0.5f}, {left, -3});
     // Most languages need two lines for it beside the mark.
     Caption(label, "ad.teaser_text", "Watch Ad", size.y * 0.4f).style.wrap = true;
     return button;

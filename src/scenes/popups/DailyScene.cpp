@@ -18,6 +18,7 @@ namespace {
 constexpr glm::vec2 kCellSize{176, 210};
 constexpr float kCellGap = 14;
 constexpr int kColumns = 3;
+constexpr glm::vec2 kClaimButton{276, 96};
 
 // The looks a day's cell shares: its card, its title, the bright card of the day to claim and
 // the tick of a claimed day; the picture and amount are set up by the caller.
@@ -27,7 +28,7 @@ void CellLooks(engine::Object& card, game::UICellDaily& cell) {
     kit::Picture(*cell.stateActive, "ui/row_active");
     engine::Object& title =
         kit::Box(card, "Title", {0.5f, 0}, {kCellSize.x - 16, 44}, {0.5f, 0}, {0, 8});
-    cell.textTitle = &kit::Label(title, "", 30);
+    cell.textTitle = &kit::Inked(kit::Label(title, "", 30));
     cell.stateClaimed = &kit::Fill(card, "StateClaimed");
     kit::Picture(*cell.stateClaimed, "ui/row_done");
     engine::Object& tick = kit::Box(*cell.stateClaimed, "Tick", {0.5f, 0.55f}, {84, 84});
@@ -40,7 +41,7 @@ engine::Image& Amount(engine::Object& card, const std::string& name, glm::vec2 a
     engine::Image& image = kit::Picture(box, "icons/gems");
     engine::Object& amount =
         kit::Box(card, name + "Amount", {anchor.x, 1}, {kCellSize.x / 2, 44}, {0.5f, 1}, {0, -10});
-    text = &kit::Label(amount, "", 32);
+    text = &kit::Inked(kit::Label(amount, "", 32));
     return image;
 }
 
@@ -48,7 +49,7 @@ engine::Image& Amount(engine::Object& card, const std::string& name, glm::vec2 a
 
 void BuildDaily(const rewards::Context& context) {
     const kit::PopupFrame frame =
-        kit::MakePopupFrame(context.canvas, "PopupDailyReward", "Daily Reward", {660, 1080});
+        kit::MakePopupFrame(context.canvas, "PopupDailyReward", "Daily Reward", {660, 990});
     auto& daily = frame.root.AddComponent<game::DailyRewardPopup>();
     frame.title.object().AddComponent<game::Translator>().textValue = "daily.title";
     frame.close.onClick.push_back([&daily] { daily.Close(); });
@@ -56,7 +57,7 @@ void BuildDaily(const rewards::Context& context) {
 
     engine::Object& info =
         kit::Box(frame.content, "TextInfo", {0.5f, 0}, {560, 56}, {0.5f, 0}, {0, 4});
-    daily.textInfo = &kit::Label(info, "", 36);
+    daily.textInfo = &kit::Inked(kit::Label(info, "", 36));
 
     // Six days in two rows of three, the seventh as a wide card below them.
     const float rowWidth = kColumns * kCellSize.x + (kColumns - 1) * kCellGap;
@@ -89,16 +90,17 @@ void BuildDaily(const rewards::Context& context) {
     engine::Object& bottom =
         kit::Box(frame.content, "Claim", {0.5f, 1}, {600, 110}, {0.5f, 1}, {0, -6});
     daily.buttons = &kit::Fill(bottom, "Buttons");
-    engine::Button& claim = kit::Button(*daily.buttons, "ButtonClaim", kit::Tone::Green,
-                                        {0.5f, 0.5f}, {250, 96}, "Claim", {0.5f, 0.5f}, {-140, 0});
+    engine::Button& claim =
+        kit::Button(*daily.buttons, "ButtonClaim", kit::Tone::Green, {0.5f, 0.5f}, kClaimButton,
+                    "Claim", {0.5f, 0.5f}, {-146, 0});
     rewards::Translate(claim, "main.claim");
     claim.onClick.push_back([&daily] { daily.ClaimDaily(1); });
     engine::Button& ad = rewards::PictureButton(*daily.buttons, "ButtonAd", kit::Tone::Gold,
                                                 "icons/ad_video", "daily.claim_double", "x2",
-                                                {0.5f, 0.5f}, {250, 96}, {0.5f, 0.5f}, {140, 0});
+                                                {0.5f, 0.5f}, kClaimButton, {0.5f, 0.5f}, {146, 0});
     ad.onClick.push_back([&daily] { daily.WatchAd(); });
     daily.buttonAd = &ad;
-    daily.textTimer = &kit::Label(kit::Fill(bottom, "TextTimer"), "", 52);
+    daily.textTimer = &kit::Inked(kit::Label(kit::Fill(bottom, "TextTimer"), "", 52));
 
     context.popups.popupDailyReward = &daily;
     // The HUD's daily button shows from the wave that brings the daily reward.

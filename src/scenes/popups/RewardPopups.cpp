@@ -13,6 +13,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motions.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ namespace rewards {
 namespace {
 
 constexpr float kPopSeconds = 0.2f;
+// A picture button's picture at its largest, and the room between it and the caption.
+constexpr float kPictureButtonIcon = 64;
+constexpr float kPictureButtonGap = 12;
 constexpr float kBeatSeconds = 0.9f;
 
 engine::Track Switch(const std::string& part, bool on) {
@@ -125,11 +129,13 @@ engine::Button& PictureButton(engine::Object& parent, const std::string& name, k
                               const std::string& english, glm::vec2 anchor, glm::vec2 size,
                               glm::vec2 pivot, glm::vec2 offset) {
     engine::Button& button = kit::Button(parent, name, tone, anchor, size, "", pivot, offset);
-    const float side = size.y * 0.62f;
-    Icon(button.object(), "Icon", icon, {0, 0.5f}, {side, side}, {size.y * 0.2f + side / 2, -3});
-    engine::Object& label =
-        kit::Box(button.object(), "Label", {1, 0.5f}, {size.x - side - size.y * 0.4f, size.y - 20},
-                 {1, 0.5f}, {-size.y * 0.2f, -3});
+    const float side = std::min(size.y * 0.6f, kPictureButtonIcon);
+    const float margin = size.y * 0.18f;
+    Icon(button.object(), "Icon", icon, {0, 0.5f}, {side, side}, {margin + side / 2, -3});
+    // The caption starts a little clear of the picture, so the two never touch.
+    engine::Object& label = kit::Box(button.object(), "Label", {1, 0.5f},
+                                     {size.x - side - 2 * margin - kPictureButtonGap, size.y - 20},
+                                     {1, 0.5f}, {-margin, -3});
     if (key.empty())
         kit::Label(label, english, size.y * 0.42f);
     else

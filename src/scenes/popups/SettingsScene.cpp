@@ -31,7 +31,7 @@ engine::Object& SettingRow(engine::Object& content, const std::string& name, int
     rewards::Icon(row, "Icon", icon, {0, 0.5f}, {64, 64}, {60, 0});
     engine::Object& label =
         kit::Box(row, "Label", {0, 0.5f}, {labelWidth, 60}, {0, 0.5f}, {104, 0});
-    rewards::Caption(label, key, english, 34, engine::TextAlign::Left);
+    kit::Inked(rewards::Caption(label, key, english, 34, engine::TextAlign::Left));
     return row;
 }
 
@@ -51,7 +51,7 @@ engine::Object& CheckBox(engine::Object& row, void (game::MenuSettings::*flip)()
 
 void BuildSettings(const rewards::Context& context) {
     const kit::PopupFrame frame =
-        kit::MakePopupFrame(context.canvas, "PopupSettings", "Settings", {640, 1060});
+        kit::MakePopupFrame(context.canvas, "PopupSettings", "Settings", {640, 940});
     auto& menu = frame.root.AddComponent<game::MenuSettings>();
     frame.title.object().AddComponent<game::Translator>().textValue = "settings.title";
     rewards::Closes(frame.close, menu);
@@ -91,14 +91,13 @@ void BuildSettings(const rewards::Context& context) {
     auto& dropdown = list.AddComponent<engine::Dropdown>();
     dropdown.captionText =
         &kit::Label(kit::Box(list, "Label", {0, 0.5f}, {170, 60}, {0, 0.5f}, {14, 0}), "", 28,
-                    engine::TextAlign::Left);
+                    engine::TextAlign::Left, kit::kInk, 0);
     dropdown.listSprite = "ui/panel_slate";
     dropdown.itemSprite = "ui/row";
     dropdown.itemSelectedSprite = "ui/row_active";
     dropdown.itemFont = kit::kFont;
     dropdown.itemStyle.size = 28;
-    dropdown.itemStyle.outline = kit::kOutline;
-    dropdown.itemStyle.outlineColor = kit::kInk;
+    dropdown.itemTextColor = kit::kInk;  // on the paper rows of the list
     dropdown.itemHeight = 60;
     dropdown.onValueChanged.push_back([&menu](int) { menu.LanguageChange(); });
     menu.dropdown = &dropdown;
@@ -114,7 +113,7 @@ void BuildSettings(const rewards::Context& context) {
     menu.buttonDeathModeMinus->onClick.push_back([&menu] { menu.OnMinusDeathMode(); });
     engine::Object& factor =
         kit::Box(deathRow, "TextFactor", {1, 0.5f}, {80, 60}, {1, 0.5f}, {-88, 0});
-    menu.textCurrentDeathMode = &kit::Label(factor, "x1", 34);
+    menu.textCurrentDeathMode = &kit::Inked(kit::Label(factor, "x1", 34));
     engine::Object& plus =
         kit::Box(deathRow, "ButtonPlus", {1, 0.5f}, {64, 64}, {1, 0.5f}, {-18, 0});
     kit::Picture(plus, "ui/button_plus", true);
@@ -143,7 +142,7 @@ void BuildSettings(const rewards::Context& context) {
 
     engine::Object& version =
         kit::Box(frame.content, "TextVersion", {0.5f, 1}, {kRowWidth, 40}, {0.5f, 1}, {0, -4});
-    menu.textVersion = &kit::Label(version, "", 26);
+    menu.textVersion = &kit::Inked(kit::Label(version, "", 26));
 
     context.popups.popupSettings = &menu;
 }
