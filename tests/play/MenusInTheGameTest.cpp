@@ -81,8 +81,8 @@ TEST_F(MenusInTheGame, TheMapOpensAnUnlockedLevel) {
     Tap("LeftIdle/ButtonMap");
     ASSERT_TRUE(Shown("Canvas/PopupMap"));
     EXPECT_TRUE(Shown("Canvas/PopupMap/Frame/ButtonClose"));
-    EXPECT_TRUE(Shown("Canvas/PopupMap/Frame/Picture/Level_3/ToolTip")) << "the first locked one";
-    EXPECT_FALSE(Shown("Canvas/PopupMap/Frame/Picture/Level_4/ToolTip"));
+    EXPECT_TRUE(Shown("Canvas/PopupMap/Frame/Picture/ToolTip_3")) << "the first locked one";
+    EXPECT_FALSE(Shown("Canvas/PopupMap/Frame/Picture/ToolTip_4"));
     Tap("Picture/Level_2");
     driver->Advance(1);
     EXPECT_FALSE(Shown("Canvas/PopupMap"));

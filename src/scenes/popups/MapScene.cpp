@@ -9,6 +9,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/popups/SettingsScene.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/format.h>
@@ -26,6 +27,8 @@ constexpr glm::vec2 kFrameSize{612, 1036};
 constexpr float kFrameRaise = 28;
 constexpr float kContentInset = 34;
 constexpr float kButtonSize = 124;
+constexpr glm::vec2 kToolTipSize{320, 84};
+constexpr float kToolTipMargin = 6;
 
 game::UIButtonMap& LevelButton(engine::Object& map, int index, glm::vec2 at) {
     engine::Object& spot = kit::Box(map, fmt::format("Level_{}", index + 1), {0, 0},
@@ -57,14 +60,25 @@ game::UIButtonMap& LevelButton(engine::Object& map, int index, glm::vec2 at) {
     engine::Object& waveBox = kit::Box(spot, "Wave", {0.5f, 1}, {130, 40}, {0.5f, 0.5f}, {0, 2});
     entry.textWave = &kit::Label(waveBox, "", 28);
 
-    entry.lockedToolTip = &kit::Box(spot, "ToolTip", {0.5f, 0}, {320, 70}, {0.5f, 1}, {0, -14});
+    return entry;
+}
+
+// A locked level's note above its button, drawn over every button and kept inside the picture;
+// its tail still points at the button.
+void ToolTip(engine::Object& map, std::size_t index, game::UIButtonMap& entry, glm::vec2 at,
+             float mapWidth) {
+    const float half = kToolTipSize.x / 2;
+    const float x = std::clamp(at.x, half + kToolTipMargin, mapWidth - half - kToolTipMargin);
+    entry.lockedToolTip = &kit::Box(map, fmt::format("ToolTip_{}", index + 1), {0, 0}, kToolTipSize,
+                                    {0.5f, 1}, {x, at.y - kButtonSize / 2 - 14});
     kit::Picture(*entry.lockedToolTip, "ui/tooltip");
     engine::Object& tail =
-        kit::Box(*entry.lockedToolTip, "Tail", {0.5f, 1}, {32, 22}, {0.5f, 0}, {0, -6});
+        kit::Box(*entry.lockedToolTip, "Tail", {0.5f, 1}, {32, 22}, {0.5f, 0}, {at.x - x, -6});
     kit::Picture(tail, "ui/tooltip_tail");
     entry.textToolTip = &kit::Label(kit::Fill(*entry.lockedToolTip, "Text", 14), "", 24,
                                     engine::TextAlign::Center, kit::kInk, 0);
-    return entry;
+    entry.textToolTip->style.wrap = true;
+    entry.lockedToolTip->SetActive(false);
 }
 
 }  // namespace
@@ -86,6 +100,8 @@ void BuildMap(const rewards::Context& context) {
     const glm::vec2 scale = (kFrameSize - glm::vec2{2 * kContentInset}) / kPictureSize;
     for (std::size_t i = 0; i < kSpots.size(); ++i)
         map.buttons.push_back(&LevelButton(picture, static_cast<int>(i), kSpots[i] * scale));
+    for (std::size_t i = 0; i < kSpots.size(); ++i)
+        ToolTip(picture, i, *map.buttons[i], kSpots[i] * scale, kFrameSize.x - 2 * kContentInset);
     // The ribbon and the close button stay above the picture.
     frame.frame.FindChild("Ribbon")->SetAsLastSibling();
     frame.close.object().SetAsLastSibling();
