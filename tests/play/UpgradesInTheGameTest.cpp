@@ -64,6 +64,12 @@ TEST_F(UpgradesInTheGame, ATowerUpgradeBoughtInTheMenuReachesTheStandingTower) {
     EXPECT_EQ(LevelOf("tower_range"), 1);
     EXPECT_GT(FirstTower().range, range);
     ASSERT_TRUE(Open(&game::PopupManager::popupUpgrade));
+    // The popup names the level just reached, the row the level it stands at counted from one:
+    // bought from the start, the popup reads 1 and the row 2.
+    EXPECT_EQ(TextAt("Canvas/UpgradePopup/Frame/Content/StateUpgrade/Tile/LevelBadge/Text"),
+              "Level 1");
+    EXPECT_EQ(TextAt("Canvas/UpgradeMenu/Frame/Content/Rows/UpgradeRow/Tile/Level/Text"),
+              "Level 2");
     Tap("ButtonClaim");
     Tap("UpgradeMenu/Frame/ButtonClose");
     EXPECT_FALSE(Open(&game::PopupManager::popupUpgradeMenu));
