@@ -18,6 +18,8 @@ namespace scenes::kit {
 namespace {
 
 constexpr std::array kToneNames{"green", "gold", "blue", "red", "grey"};
+// How far the popup ribbon's folded ends reach into it, beyond the title's inset.
+constexpr float kRibbonEnds = 26;
 
 std::string ButtonSprite(Tone tone) {
     return std::string("ui/button_") + kToneNames[static_cast<std::size_t>(tone)];
@@ -185,7 +187,10 @@ PopupFrame MakePopupFrame(engine::Object& parent, const std::string& name, const
     engine::Object& ribbon = Box(frame, "Ribbon", {0.5f, 0}, {size.x * 0.7f, 92});
     Picture(ribbon, "ui/popup_ribbon");
     engine::Object& heading = Fill(ribbon, "Title", 16);
-    heading.GetComponent<engine::RectTransform>()->anchoredPosition = {0, -4};
+    auto* headingRect = heading.GetComponent<engine::RectTransform>();
+    headingRect->anchoredPosition = {0, -4};
+    // The title keeps to the ribbon's band, clear of its folded ends.
+    headingRect->sizeDelta.x -= 2 * kRibbonEnds;
     engine::Text& titleText = Label(heading, title, 44);
     engine::Object& closeObject =
         Box(frame, "ButtonClose", {1, 0}, {76, 80}, {0.5f, 0.5f}, {-14, 14});

@@ -29,11 +29,13 @@ game::RewardCell& BuildBonusCell(engine::Object& panel, int index) {
     engine::Object& glow = kit::Fill(card, "Glow");
     kit::Picture(glow, "ui/row_active");
     glow.SetActive(false);
-    engine::Object& icon = kit::Box(card, "Icon", {0.5f, 0}, {104, 104}, {0.5f, 0}, {0, 24});
+    engine::Object& icon = kit::Box(card, "Icon", {0.5f, 0}, {100, 100}, {0.5f, 0}, {0, 20});
     engine::Image& picture = kit::Picture(icon, "");
     picture.preserveAspect = true;
-    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {160, 40}, {0.5f, 0}, {0, 138});
+    // A long name takes two lines rather than shrinking to nothing.
+    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {164, 58}, {0.5f, 0}, {0, 124});
     engine::Text& titleText = kit::Label(title, "", 28, engine::TextAlign::Center, kit::kInk, 0);
+    titleText.style.wrap = true;
     engine::Object& badge = kit::Box(card, "Badge", {0.5f, 1}, {156, 46}, {0.5f, 1}, {0, -14});
     kit::Picture(badge, "ui/capsule");
     engine::Text& badgeText = kit::Label(kit::Fill(badge, "Text", 6), "", 24);

@@ -31,7 +31,9 @@ engine::Object& SettingRow(engine::Object& content, const std::string& name, int
     rewards::Icon(row, "Icon", icon, {0, 0.5f}, {64, 64}, {60, 0});
     engine::Object& label =
         kit::Box(row, "Label", {0, 0.5f}, {labelWidth, 60}, {0, 0.5f}, {104, 0});
-    kit::Inked(rewards::Caption(label, key, english, 34, engine::TextAlign::Left));
+    // A long name takes two lines rather than shrinking.
+    kit::Inked(rewards::Caption(label, key, english, 34, engine::TextAlign::Left)).style.wrap =
+        true;
     return row;
 }
 

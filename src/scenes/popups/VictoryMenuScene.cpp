@@ -56,11 +56,13 @@ game::UIRewardCell& BuildCell(engine::Object& content, int index) {
     chosen.SetActive(false);
     engine::Object& glow = kit::Box(card, "Glow", {0.5f, 0}, {150, 150}, {0.5f, 0}, {0, 8});
     kit::Picture(glow, "ui/glow").alpha = 0.5f;
-    engine::Object& icon = kit::Box(card, "Icon", {0.5f, 0}, {110, 110}, {0.5f, 0}, {0, 26});
+    engine::Object& icon = kit::Box(card, "Icon", {0.5f, 0}, {104, 104}, {0.5f, 0}, {0, 22});
     engine::Image& picture = kit::Picture(icon, "icons/gift");
     picture.preserveAspect = true;
-    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {160, 40}, {0.5f, 0}, {0, 144});
+    // A long name takes two lines rather than shrinking to nothing.
+    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {164, 56}, {0.5f, 0}, {0, 128});
     engine::Text& titleText = kit::Label(title, "", 28, engine::TextAlign::Center, kit::kInk, 0);
+    titleText.style.wrap = true;
     engine::Object& badge = kit::Box(card, "Badge", {0.5f, 1}, {136, 48}, {0.5f, 1}, {0, -14});
     kit::Picture(badge, "ui/capsule");
     engine::Text& badgeText = kit::Label(kit::Fill(badge, "Text", 5), "", 28);

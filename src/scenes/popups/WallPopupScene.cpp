@@ -11,7 +11,8 @@
 namespace scenes::upgrades {
 namespace {
 
-constexpr glm::vec2 kWallSize{640, 640};
+// As wide as the upgrade menu, so that its rows have the same room.
+constexpr glm::vec2 kWallSize{660, 640};
 constexpr glm::vec2 kGiftSize{520, 520};
 
 // "Level 1 → 2" beside the wall's picture, over the steps still to buy.
@@ -71,7 +72,7 @@ void BuildWallPopup(const Context& context) {
     Translated(frame.title, "upgrade.wall.title");
     ClosesPopup(frame.close, wall);
     BuildLevels(frame.content, wall);
-    wall.containerUpgrades = &RowColumn(frame.content, {560, 2 * (kRowHeight + kRowSpacing)}, 280);
+    wall.containerUpgrades = &RowColumn(frame.content, {580, 2 * (kRowHeight + kRowSpacing)}, 280);
 
     engine::Button& shop = kit::Button(frame.content, "ButtonShop", kit::Tone::Gold, {0.5f, 1},
                                        {400, 76}, "", {0.5f, 1}, {0, -6});
