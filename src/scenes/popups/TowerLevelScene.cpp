@@ -70,13 +70,13 @@ StatBlock BuildStat(engine::Object& parent, const std::string& name, float top) 
     rect->pivot = {0.5f, 0};
     rect->sizeDelta = {540, 96};
     rect->anchoredPosition = {0, top};
-    engine::Text& title = InkText(card, "Title", {0, 0.5f}, {190, 50}, {0, 0.5f}, {24, 0}, "", 32,
+    engine::Text& title = InkText(card, "Title", {0, 0.5f}, {150, 50}, {0, 0.5f}, {24, 0}, "", 32,
                                   engine::TextAlign::Left);
-    engine::Object& before = kit::Box(card, "Before", {0, 0.5f}, {130, 50}, {0, 0.5f}, {196, 0});
+    engine::Object& before = kit::Box(card, "Before", {0, 0.5f}, {150, 50}, {0, 0.5f}, {176, 0});
     engine::Text& beforeText = kit::Label(before, "", 30, engine::TextAlign::Right, kit::kInk, 0);
-    engine::Object& arrow = kit::Box(card, "Arrow", {0, 0.5f}, {40, 36}, {0, 0.5f}, {334, 0});
+    engine::Object& arrow = kit::Box(card, "Arrow", {0, 0.5f}, {36, 36}, {0, 0.5f}, {332, 0});
     kit::Picture(arrow, "icons/arrow_right").preserveAspect = true;
-    engine::Object& after = kit::Box(card, "After", {0, 0.5f}, {140, 50}, {0, 0.5f}, {376, 0});
+    engine::Object& after = kit::Box(card, "After", {0, 0.5f}, {150, 50}, {0, 0.5f}, {374, 0});
     engine::Text& afterText =
         kit::Label(after, "", 30, engine::TextAlign::Left, kit::kGreenText, 0);
     engine::Text& badge = kit::Badge(card, "LevelBadge", {1, 0}, "", {-30, 4});
