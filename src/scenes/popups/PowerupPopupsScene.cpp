@@ -50,10 +50,8 @@ std::pair<engine::Text*, engine::Object*> TimeCapsule(engine::Object& parent,
 void BuildUpgrades(const Context& context, game::PopupManager* popups) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "UpgradePowerup", "", kUpgradeSize);
-    auto& popup = frame.root.AddComponent<game::UpgradePowerup>();
+    auto& popup = FramedPopup<game::UpgradePowerup>(frame);
     popup.rowTemplate = kRowTemplate;
-    popup.textTitle = &frame.title;
-    ClosesPopup(frame.close, popup);
     const Header header = BuildHeader(frame.content);
     popup.icon = &header.icon;
 
@@ -82,9 +80,7 @@ void BuildUpgrades(const Context& context, game::PopupManager* popups) {
 void BuildDetail(const Context& context, game::PopupManager* popups) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "PowerupDetail", "", kDetailSize);
-    auto& popup = frame.root.AddComponent<game::PowerupDetail>();
-    popup.textTitle = &frame.title;
-    ClosesPopup(frame.close, popup);
+    auto& popup = FramedPopup<game::PowerupDetail>(frame);
     const Header header = BuildHeader(frame.content);
     popup.icon = &header.icon;
     popup.textDesc = &header.description;

@@ -23,9 +23,7 @@ constexpr int kTowerLevels = 30;
 void BuildStartLevel(const Context& context, game::PopupManager* popups) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "UpgradeTowerLevel", "Tower Level", kLevelSize);
-    auto& popup = frame.root.AddComponent<game::UpgradeTowerLevel>();
-    popup.textTitle = &frame.title;
-    ClosesPopup(frame.close, popup);
+    auto& popup = FramedPopup<game::UpgradeTowerLevel>(frame);
     engine::Object& content = frame.content;
 
     engine::Object& tile =
@@ -87,9 +85,7 @@ StatBlock BuildStat(engine::Object& parent, const std::string& name, float top) 
 void BuildTowerNews(const Context& context, game::PopupManager* popups) {
     const kit::PopupFrame frame =
         kit::MakePopupFrame(context.canvas, "UpgradeTowerPopup", "Level Up!", kNewsSize);
-    auto& popup = frame.root.AddComponent<game::UpgradeTowerPopup>();
-    popup.textTitle = &frame.title;
-    ClosesPopup(frame.close, popup);
+    auto& popup = FramedPopup<game::UpgradeTowerPopup>(frame);
     engine::Object& content = frame.content;
 
     engine::Object& glow =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "scenes/kit/Kit.h"
 
 #include <glm/vec2.hpp>
@@ -50,5 +51,15 @@ void TranslatedCaption(engine::Button& button, const std::string& key);
 
 /// The popup's close button and any extra closing button close it.
 void ClosesPopup(engine::Button& button, game::UIPopup& popup);
+
+/// Puts a popup of the given kind on its frame: the popup writes the frame's title, and the
+/// frame's close button closes it.
+template <typename Popup>
+Popup& FramedPopup(const kit::PopupFrame& frame) {
+    auto& popup = frame.root.AddComponent<Popup>();
+    popup.textTitle = &frame.title;
+    ClosesPopup(frame.close, popup);
+    return popup;
+}
 
 }  // namespace scenes::upgrades
