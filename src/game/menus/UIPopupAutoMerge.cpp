@@ -14,18 +14,6 @@
 #include <fmt/format.h>
 
 namespace game {
-namespace {
-
-bool AdReady() {
-    const AdsManager* ads = AdsManager::Instance.get();
-    return ads && ads->IsAvailable();
-}
-
-void LogEvent(const std::string& name) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->LogEvent(name);
-}
-
-}  // namespace
 
 void UIPopupAutoMerge::Start() {
     UpdateText();
@@ -67,12 +55,12 @@ engine::Routine UIPopupAutoMerge::Timer() {
 }
 
 void UIPopupAutoMerge::CheckForAd() {
-    if (buttonAd) buttonAd->interactable = AdReady();
+    if (buttonAd) buttonAd->interactable = AdsManager::AdReady();
     if (buttonBuy) buttonBuy->interactable = CanAfford();
 }
 
 void UIPopupAutoMerge::ShowAd() {
-    if (!AdReady()) return;
+    if (!AdsManager::AdReady()) return;
     if (buttonAd) buttonAd->interactable = false;
     AdsManager::Instance->ShowAd(AdType::AutoMerge);
 }
@@ -91,7 +79,7 @@ void UIPopupAutoMerge::GrantAutoMerges() {
 
 void UIPopupAutoMerge::ClaimReward() {
     GrantAutoMerges();
-    LogEvent("reward_automerge");
+    AnalyticsManager::Log("reward_automerge");
     Close();
 }
 
@@ -100,7 +88,7 @@ void UIPopupAutoMerge::BuyAutoMerge() {
     if (!game || !CanAfford()) return;
     game->SpendGems(static_cast<float>(DataManager::Instance->gm()->settings.autoMergeCostGem));
     GrantAutoMerges();
-    LogEvent("buy_automerge");
+    AnalyticsManager::Log("buy_automerge");
     Close();
 }
 

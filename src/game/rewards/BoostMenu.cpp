@@ -15,15 +15,6 @@
 namespace game {
 namespace {
 
-bool AdReady() {
-    const AdsManager* ads = AdsManager::Instance.get();
-    return ads && ads->IsAvailable();
-}
-
-void LogEvent(const std::string& name) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->LogEvent(name);
-}
-
 void ShowReward(const std::string& type, float amount) {
     const PopupManager* popups = PopupManager::Instance.get();
     if (auto* popup = popups ? dynamic_cast<UpgradePopup*>(popups->popupUpgrade) : nullptr)
@@ -54,7 +45,7 @@ engine::Routine BoostMenu::Timer() {
 }
 
 void BoostMenu::CheckForAd() {
-    if (buttonAd) buttonAd->interactable = AdReady();
+    if (buttonAd) buttonAd->interactable = AdsManager::AdReady();
 }
 
 void BoostMenu::UpdateTimer() {
@@ -108,7 +99,7 @@ void BoostMenu::Buy() {
         event = "boost_free_claim";
     }
     AddBoostTime();
-    LogEvent(event);
+    AnalyticsManager::Log(event);
 }
 
 void BoostMenu::AddBoostTime() {
@@ -122,7 +113,7 @@ void BoostMenu::AddBoostTime() {
 }
 
 void BoostMenu::ShowAd() {
-    if (!AdReady()) return;
+    if (!AdsManager::AdReady()) return;
     if (buttonAd) buttonAd->interactable = false;
     AdsManager::Instance->ShowAd(AdType::Boost);
 }
@@ -130,7 +121,7 @@ void BoostMenu::ShowAd() {
 void BoostMenu::ClaimReward() {
     if (DataManager* data = DataManager::Instance.get()) data->data.boostBonusCount += 1;
     AddBoostTime();
-    LogEvent("boost_ad");
+    AnalyticsManager::Log("boost_ad");
 }
 
 void BoostMenu::ClaimBonus() {
@@ -143,7 +134,7 @@ void BoostMenu::ClaimBonus() {
     ShowReward("gems", static_cast<float>(gm->settings.boostBonus));
     RefreshHudBoostTime();
     UpdateData();
-    LogEvent("boost_claim_bonus");
+    AnalyticsManager::Log("boost_claim_bonus");
 }
 
 }  // namespace game

@@ -105,6 +105,11 @@ bool AdsManager::IsAvailable() const {
     return network && network->IsReady(kAdUnit);
 }
 
+bool AdsManager::AdReady() {
+    const AdsManager* ads = Instance.get();
+    return ads && ads->IsAvailable();
+}
+
 void AdsManager::ShowAd(AdType adType) {
     platform::RewardedAds* network = Network();
     if (!network || !network->IsReady(kAdUnit)) return;

@@ -30,6 +30,8 @@ public:
 
     /// A rewarded ad is ready now; asked afresh every time.
     bool IsAvailable() const;
+    /// The ad manager runs and has a rewarded ad ready now.
+    static bool AdReady();
     /// Shows the ready ad for an offer of the given kind; without a ready ad nothing happens.
     void ShowAd(AdType adType);
     /// Pays the reward of the last shown ad to its kind's receiver.

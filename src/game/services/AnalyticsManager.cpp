@@ -57,6 +57,10 @@ void AnalyticsManager::LogEvent(const std::string& eventName) {
     services.attribution->LogEvent(eventName);
 }
 
+void AnalyticsManager::Log(const std::string& eventName) {
+    if (AnalyticsManager* analytics = Instance.get()) analytics->LogEvent(eventName);
+}
+
 void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& parameter,
                                 double value) {
     platform::Services& services = Platform::Get();

@@ -19,6 +19,8 @@ public:
     static inline engine::Handle<AnalyticsManager> Instance;
 
     void LogEvent(const std::string& eventName);
+    /// Logs a named event through the running analytics manager, if there is one.
+    static void Log(const std::string& eventName);
     void LogEvent(const std::string& eventName, const std::string& parameter, double value);
     /// Reports a score to the leaderboard with the game's key `id`.
     void SendLeaderboard(const std::string& id, std::int64_t value);
