@@ -20,6 +20,19 @@ const LevelData* FindLevelData(const SaveData& data, int levelNumber) {
     return nullptr;
 }
 
+// What each map level keeps of its own, and the save holds for the current level: from the save
+// into the level's record, or back.
+template <typename From, typename To>
+void CopyMapState(const From& from, To& to) {
+    to.money = from.money;
+    to.buildData = from.buildData;
+    to.upgradeData = from.upgradeData;
+    to.powerupUnlocked = from.powerupUnlocked;
+    to.wallExtends = from.wallExtends;
+    to.wallBarricades = from.wallBarricades;
+    to.wallAdditions = from.wallAdditions;
+}
+
 }  // namespace
 
 const Level* DataManager::GetLevel(int levelNumber) const {
@@ -79,27 +92,14 @@ LevelData& DataManager::GetOrCreateLevelData(int levelNumber) {
 
 void DataManager::SyncRuntimeSaveState() {
     if (!gm() || gm()->levelsData.empty() || !curLevel) return;
-    LevelData& record = GetOrCreateLevelData(curLevel->level);
-    record.money = data.money;
-    record.buildData = data.buildData;
-    record.upgradeData = data.upgradeData;
-    record.powerupUnlocked = data.powerupUnlocked;
-    record.wallExtends = data.wallExtends;
-    record.wallBarricades = data.wallBarricades;
-    record.wallAdditions = data.wallAdditions;
+    CopyMapState(data, GetOrCreateLevelData(curLevel->level));
 }
 
 void DataManager::ApplyCurrentMapState() {
     if (!curLevel) return;
     LevelData& record = GetOrCreateLevelData(curLevel->level);
     EnsureUpgradeEntries(record.upgradeData);
-    data.money = record.money;
-    data.buildData = record.buildData;
-    data.upgradeData = record.upgradeData;
-    data.powerupUnlocked = record.powerupUnlocked;
-    data.wallExtends = record.wallExtends;
-    data.wallBarricades = record.wallBarricades;
-    data.wallAdditions = record.wallAdditions;
+    CopyMapState(record, data);
 }
 
 void DataManager::EnsureMapProgressData() {
