@@ -310,14 +310,6 @@ NavLinkHandle GridGraph::AddLink(const NavLinkDef& def) {
     return {static_cast<std::uint32_t>(free - links.begin()), free->generation};
 }
 
-void GridGraph::SetLink(NavLinkHandle link, const NavLinkDef& def) {
-    if (LinkSlot* slot = FindLink(link)) {
-        slot->def = def;
-        ResolveLinks();
-        ++version;
-    }
-}
-
 void GridGraph::RemoveLink(NavLinkHandle link) {
     if (LinkSlot* slot = FindLink(link)) {
         slot->alive = false;

@@ -85,7 +85,6 @@ public:
     bool LineOfSight(glm::vec2 from, glm::vec2 to) const;
 
     NavLinkHandle AddLink(const NavLinkDef& def);
-    void SetLink(NavLinkHandle link, const NavLinkDef& def);
     void RemoveLink(NavLinkHandle link);
     const NavLinkDef* Link(NavLinkHandle link) const;
     /// The link that a node is an end of; unset when it is none. The first link added wins.

@@ -47,7 +47,6 @@ public:
 
     /// Nodes a frame may expand across all searches; at least 1.
     void SetSearchBudget(int nodesPerFrame);
-    int SearchBudget() const { return searchBudget; }
     /// Searches waiting or running.
     int PendingSearches() const;
     /// Nodes expanded by the last step (for tests and the benchmark).

@@ -37,7 +37,6 @@ public:
     const Aabb& Bounds() const { return bounds; }
 
     ColliderHandle Handle() const { return handle; }
-    const ColliderShape& Shape() const { return shape; }
     glm::vec2 Offset() const { return offset; }
     const Pose2D& Pose() const { return pose; }
     int Layer() const { return layer; }

@@ -14,10 +14,6 @@ struct Aabb {
     bool Contains(glm::vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
-    bool Overlaps(const Aabb& other) const {
-        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
-               other.min.y <= max.y;
-    }
     /// The smallest box holding both.
     Aabb Merged(const Aabb& other) const;
     /// This box grown by `amount` on every side.

@@ -82,10 +82,6 @@ void PhysicsWorld::SetLayer(ColliderHandle handle, int layer) {
     if (Collider* collider = Get(handle)) collider->layer = layer;
 }
 
-void PhysicsWorld::SetOwner(ColliderHandle handle, void* owner) {
-    if (Collider* collider = Get(handle)) collider->owner = owner;
-}
-
 std::uint32_t PhysicsWorld::NextStamp() const {
     if (++stamp == 0) {
         // The counter wrapped: clear every mark so that no old one reads as current.

@@ -31,7 +31,6 @@ public:
     void SetShape(ColliderHandle handle, const ColliderShape& shape, glm::vec2 offset);
     void SetEnabled(ColliderHandle handle, bool enabled);
     void SetLayer(ColliderHandle handle, int layer);
-    void SetOwner(ColliderHandle handle, void* owner);
 
     /// Fills `results` with the enabled colliders on the masked layers that hold the point, in the
     /// order they were first added (slot order), and returns how many it wrote. Colliders beyond

@@ -43,7 +43,7 @@ public:
         swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
     }
 
-    /// The device's decimal separator, which the amounts use; the platform sets it at start-up.
+    /// The decimal separator that the amounts use: "." unless it is set.
     static void SetDecimalSeparator(std::string separator);
 
 private:
