@@ -4,13 +4,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
-#include "engine/widgets/Image.h"
 #include "game/buildings/Bullet.h"
 #include "game/common/ObjectPool.h"
 #include "game/drones/Drone.h"
 #include "game/drones/DroneFlight.h"
 #include "game/drones/DronesManager.h"
-#include "scenes/game/FieldImage.h"
+#include "scenes/templates/FieldBar.h"
 #include "scenes/templates/Rig.h"
 
 namespace scenes {
@@ -26,24 +25,10 @@ constexpr int kDroneShotsPooled = 16;
 const engine::Color kRefillColour = engine::Color::Rgb(0x6fcf97);
 
 void BuildRefillBar(engine::Scene& scene, engine::Object& root, game::Drone& drone) {
-    engine::Object& frame = scene.CreateObject("Refill", &root);
-    frame.SetLocalPosition(kRefillBarAt);
-    frame.AddComponent<engine::Image>().SetSprite("ui/bar_frame");
-    auto& back = frame.AddComponent<FieldImage>();
-    back.layer = engine::FieldLayer::Overlay;
-    back.size = kRefillBarSize;
-    engine::Object& fill = scene.CreateObject("Fill", &frame);
-    auto& bar = fill.AddComponent<engine::Image>();
-    bar.SetSprite("ui/bar_fill_tint");
-    bar.color = kRefillColour;
-    bar.type = engine::Image::Type::Filled;
-    auto& drawn = fill.AddComponent<FieldImage>();
-    drawn.layer = engine::FieldLayer::Overlay;
-    drawn.order = 1;
-    drawn.size = {kRefillBarSize.x * 0.94f, kRefillBarSize.y * 0.7f};
-    frame.SetActive(false);
-    drone.canvasObject = &frame;
-    drone.fillObject = &bar;
+    const FieldBar bar =
+        BuildFieldBar(scene, root, "Refill", kRefillBarAt, kRefillBarSize, kRefillColour);
+    drone.canvasObject = &bar.frame;
+    drone.fillObject = &bar.fill;
 }
 
 engine::Object& BuildDrone(engine::Scene& scene, engine::Object* parent) {

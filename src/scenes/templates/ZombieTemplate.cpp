@@ -18,6 +18,7 @@
 #include "game/zombies/EnemySkull.h"
 #include "scenes/game/FieldImage.h"
 #include "scenes/game/FieldText.h"
+#include "scenes/templates/FieldBar.h"
 #include "scenes/templates/Rig.h"
 
 #include <fmt/format.h>
@@ -100,24 +101,10 @@ game::Enemy& AddEnemy(engine::Object& root, int index) {
 }
 
 void BuildHealthBar(engine::Scene& scene, engine::Object& root, game::Enemy& enemy) {
-    engine::Object& frame = scene.CreateObject("Health", &root);
-    frame.SetLocalPosition(kHealthBar);
-    frame.AddComponent<engine::Image>().SetSprite("ui/bar_frame");
-    auto& back = frame.AddComponent<FieldImage>();
-    back.layer = engine::FieldLayer::Overlay;
-    back.size = kHealthBarSize;
-    engine::Object& fill = scene.CreateObject("Fill", &frame);
-    auto& bar = fill.AddComponent<engine::Image>();
-    bar.SetSprite("ui/bar_fill_tint");
-    bar.color = kHealthColour;
-    bar.type = engine::Image::Type::Filled;
-    auto& drawn = fill.AddComponent<FieldImage>();
-    drawn.layer = engine::FieldLayer::Overlay;
-    drawn.order = 1;
-    drawn.size = {kHealthBarSize.x * 0.94f, kHealthBarSize.y * 0.7f};
-    frame.SetActive(false);
-    enemy.healthContainer = &frame;
-    enemy.healthFill = &bar;
+    const FieldBar bar =
+        BuildFieldBar(scene, root, "Health", kHealthBar, kHealthBarSize, kHealthColour);
+    enemy.healthContainer = &bar.frame;
+    enemy.healthFill = &bar.fill;
 }
 
 void BuildCoins(engine::Scene& scene, engine::Object& root, game::Enemy& enemy) {
