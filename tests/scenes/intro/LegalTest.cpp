@@ -1,12 +1,9 @@
-#include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/WidgetFixture.h"
 #include "game/data/Platform.h"
 #include "game/menus/UIPopupLegal.h"
 #include "platform/Services.h"
+#include "scenes/intro/DrawnWidgetFixture.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,15 +15,10 @@ constexpr const char* kPrint = "file:///etc/passwd";
 
 // The terms drawn through a real renderer with no window, one pixel a canvas unit. The text is
 // downloaded with the configuration, so one of its links is not a web page.
-class LegalTest : public WidgetTest {
+class LegalTest : public DrawnWidgetTest {
 protected:
     void SetUp() override {
-        WidgetTest::SetUp();
-        display =
-            std::make_unique<engine::Display>(engine::DisplayOptions{"test", {720, 1280}, true});
-        const char* assets = std::getenv("SCRAPWALL_ASSETS");
-        graphics = std::make_unique<engine::Graphics>(
-            *display, std::filesystem::path(assets ? assets : "assets") / "art");
+        DrawnWidgetTest::SetUp();
         services.openUrl = [this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -49,15 +41,7 @@ protected:
     }
     void TearDown() override {
         game::Platform::Set(nullptr);
-        graphics.reset();
-        display.reset();
-        WidgetTest::TearDown();
-    }
-    void Draw() {
-        Step();
-        graphics->BeginFrame();
-        engine::Canvas::DrawAll(*graphics);
-        graphics->Finish();
+        DrawnWidgetTest::TearDown();
     }
     // The middle of the first line of a link's text.
     glm::vec2 Link(const std::string& id) const {
@@ -74,8 +58,6 @@ protected:
         return event;
     }
 
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Graphics> graphics;
     platform::Services services;
     game::UIPopupLegal* legal = nullptr;
     std::vector<std::string> opened;

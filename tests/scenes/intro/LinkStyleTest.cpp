@@ -1,11 +1,7 @@
-#include "engine/render/Display.h"
-#include "engine/render/Graphics.h"
 #include "engine/widgets/Text.h"
-#include "engine/widgets/WidgetFixture.h"
+#include "scenes/intro/DrawnWidgetFixture.h"
 #include "scenes/intro/LinkStyle.h"
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,15 +34,10 @@ TEST(StyleLinks, ColoursWebLinksAndLeavesOthersAsWords) {
 }
 
 // A legal text drawn through a real renderer with no window, its links styled.
-class LinkStyleTest : public WidgetTest {
+class LinkStyleTest : public DrawnWidgetTest {
 protected:
     void SetUp() override {
-        WidgetTest::SetUp();
-        display =
-            std::make_unique<engine::Display>(engine::DisplayOptions{"test", {720, 1280}, true});
-        const char* assets = std::getenv("SCRAPWALL_ASSETS");
-        graphics = std::make_unique<engine::Graphics>(
-            *display, std::filesystem::path(assets ? assets : "assets") / "art");
+        DrawnWidgetTest::SetUp();
         engine::Object& box = Box("TextLegal", nullptr, {60, 400}, {600, 300});
         text = &box.AddComponent<engine::Text>();
         text->SetFont("Roboto:style=Black");
@@ -58,17 +49,6 @@ protected:
         style->text = text;
         style->color = kLink;
     }
-    void TearDown() override {
-        graphics.reset();
-        display.reset();
-        WidgetTest::TearDown();
-    }
-    void Draw() {
-        Step();
-        graphics->BeginFrame();
-        engine::Canvas::DrawAll(*graphics);
-        graphics->Finish();
-    }
     // The colours of the glyphs, in order.
     std::vector<engine::Color> Colours() const {
         std::vector<engine::Color> colours;
@@ -79,8 +59,6 @@ protected:
 
     static constexpr engine::Color kInk = engine::Color::Rgb(0x2a2033);
     static constexpr engine::Color kLink = engine::Color::Rgb(0x2270c4);
-    std::unique_ptr<engine::Display> display;
-    std::unique_ptr<engine::Graphics> graphics;
     engine::Text* text = nullptr;
     scenes::LinkStyle* style = nullptr;
     std::vector<std::string> opened;
