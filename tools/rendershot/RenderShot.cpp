@@ -9,14 +9,14 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/render/Display.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Matrices.h"
+
+#include "Shots.h"
 
 namespace {
 
@@ -264,8 +264,7 @@ void Shoot(glm::ivec2 size, const std::filesystem::path& out, const std::filesys
         graphics.Submit();
         if (frame + 1 < kFrames) display.Present();
     }
-    const std::filesystem::path file =
-        out / ("rendershot_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
+    const std::filesystem::path file = shots::ShotFile(out, "rendershot", size);
     display.SaveScreenshot(file.string());
     const engine::FrameStats stats = graphics.Stats();
     std::printf("%s: %s, %d draw calls, %d quads, %d atlas pages\n", file.string().c_str(),
@@ -276,14 +275,5 @@ void Shoot(glm::ivec2 size, const std::filesystem::path& out, const std::filesys
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path out = argc > 1 ? argv[1] : ".";
-    const std::filesystem::path art = argc > 2 ? argv[2] : RENDERSHOT_ART;
-    try {
-        Shoot({540, 960}, out, art);
-        Shoot({1080, 2400}, out, art);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return engine::Log::ErrorCount() == 0 ? 0 : 1;
+    return shots::RunAtPhoneSizes(argc, argv, RENDERSHOT_ART, Shoot);
 }

@@ -6,11 +6,9 @@
 //
 //   widgetshot [out-folder] [art-folder]
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/drawing/Camera.h"
 #include "engine/input/Input.h"
@@ -29,6 +27,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
+
+#include "Shots.h"
 
 namespace {
 
@@ -336,8 +336,7 @@ void Shoot(glm::ivec2 size, const std::filesystem::path& out, const std::filesys
     graphics.Finish();
     display.Clear(kNight);
     graphics.Submit();
-    const std::filesystem::path file =
-        out / ("widgetshot_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png");
+    const std::filesystem::path file = shots::ShotFile(out, "widgetshot", size);
     display.SaveScreenshot(file.string());
     const engine::FrameStats stats = graphics.Stats();
     std::printf("%s: %d draw calls, %d quads, %zu reachable widgets\n", file.string().c_str(),
@@ -348,14 +347,5 @@ void Shoot(glm::ivec2 size, const std::filesystem::path& out, const std::filesys
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path out = argc > 1 ? argv[1] : ".";
-    const std::filesystem::path art = argc > 2 ? argv[2] : WIDGETSHOT_ART;
-    try {
-        Shoot({540, 960}, out, art);
-        Shoot({1080, 2400}, out, art);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-        return 1;
-    }
-    return engine::Log::ErrorCount() == 0 ? 0 : 1;
+    return shots::RunAtPhoneSizes(argc, argv, WIDGETSHOT_ART, Shoot);
 }
