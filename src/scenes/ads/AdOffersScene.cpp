@@ -31,6 +31,8 @@ constexpr glm::vec2 kWheelCard{280, 370};
 constexpr glm::vec2 kFixedCard{240, 330};
 constexpr glm::vec2 kOfferOffset{-118, 100};
 constexpr float kWatchHeight = 64;
+// How far the ribbon's folded ends reach in beyond the title's inset.
+constexpr float kRibbonEnds = 18;
 
 // The wheel picture's five segments lie left to right, 36 degrees each, about its hub; its
 // needle points up at rest and swings to 80 degrees on either side.
@@ -125,7 +127,9 @@ Card MakeCard(engine::Object& canvas, const std::string& name, glm::vec2 size,
         kit::Box(root, "Ribbon", {0.5f, 0}, {size.x * 0.86f, 72}, {0.5f, 0}, {0, 0});
     kit::Picture(ribbon, "ui/popup_ribbon");
     engine::Object& heading = kit::Fill(ribbon, "Title", 12);
-    heading.GetComponent<engine::RectTransform>()->anchoredPosition = {0, -4};
+    auto* headingRect = heading.GetComponent<engine::RectTransform>();
+    headingRect->anchoredPosition = {0, -4};
+    headingRect->sizeDelta.x -= 2 * kRibbonEnds;  // clear of the ribbon's folded ends
     Caption(heading, titleKey, title, 30);
     engine::Object& content = kit::Fill(paper, "Content", 14);
     auto* inside = content.GetComponent<engine::RectTransform>();
@@ -179,9 +183,10 @@ game::AdRewardPopup& BuildWheelOffer(engine::Object& canvas, const std::string& 
     Icon(prize, "Icon", icon, {0, 0.5f}, {42, 42}, {30, 0});
     engine::Object& amount = kit::Box(prize, "Amount", {0, 0.5f}, {130, 40}, {0, 0.5f}, {58, 0});
     if (gems)
-        offer.textReward = &kit::Label(amount, "", 34, engine::TextAlign::Left);
+        offer.textReward = &kit::Label(amount, "", 34, engine::TextAlign::Left, kit::kInk, 0);
     else
-        Caption(amount, "ad.offer.coins_multiplied", "x Coins", 30, engine::TextAlign::Left);
+        Caption(amount, "ad.offer.coins_multiplied", "x Coins", 30, engine::TextAlign::Left,
+                kit::kInk, 0);
     offer.textCTA = &ButtonLabel(card.watch);
     if (!gems) offer.multipliers.assign(kCoinMultipliers.begin(), kCoinMultipliers.end());
     card.watch.onClick.push_back([&offer] { offer.PlayAd(); });
@@ -204,9 +209,10 @@ game::AdRewardPopupFixed& BuildFixedOffer(engine::Object& canvas, const std::str
     engine::Object& amount =
         kit::Box(card.content, "Amount", {0.5f, 0}, {210, 42}, {0.5f, 0}, {0, 90});
     if (showsAmount)
-        offer.textAmount = &kit::Label(amount, "", 38);
+        offer.textAmount = &kit::Inked(kit::Label(amount, "", 38));
     else
-        Caption(amount, "ad.offer.fix_text", "Full wall & ammo", 26);
+        Caption(amount, "ad.offer.fix_text", "Full wall & ammo", 26, engine::TextAlign::Center,
+                kit::kInk, 0);
     offer.textCTA = &ButtonLabel(card.watch);
     card.watch.onClick.push_back([&offer] { offer.PlayAd(); });
     Hidden(card.root);
