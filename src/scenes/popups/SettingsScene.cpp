@@ -99,6 +99,10 @@ void BuildSettings(const rewards::Context& context) {
     dropdown.itemSelectedSprite = "ui/row_active";
     dropdown.itemFont = kit::kFont;
     dropdown.itemStyle.size = 28;
+    // A long language name shrinks on its one line rather than spilling out of its row.
+    dropdown.itemStyle.wrap = false;
+    dropdown.itemStyle.shrinkToFit = true;
+    dropdown.itemStyle.minSize = 18;
     dropdown.itemTextColor = kit::kInk;  // on the paper rows of the list
     dropdown.itemHeight = 60;
     dropdown.onValueChanged.push_back([&menu](int) { menu.LanguageChange(); });

@@ -66,7 +66,7 @@ void BuildLadder(engine::Object& content, game::ShopPopup& shop) {
     kit::Picture(ladder, "ui/panel_paper");  // over the locked shop's words
     auto& ads = ladder.AddComponent<game::UIShopAds>();
     engine::Object& heading =
-        kit::Box(ladder, "Heading", {0.5f, 0}, {kLadderWidth, 50}, {0.5f, 0}, {0, 0});
+        kit::Box(ladder, "Heading", {0.5f, 0}, {kLadderWidth, 50}, {0.5f, 0}, {0, 6});
     Caption(heading, "shop.free_gems", "Free Gems", 40, engine::TextAlign::Center, kit::kInk, 0);
     const std::size_t count = CellCount();
     for (std::size_t i = 0; i < count; ++i) ads.cells.push_back(&BuildCell(ladder, i, count));
@@ -101,6 +101,7 @@ void BuildShopPopup(engine::Scene& scene, engine::Object& canvas) {
     engine::Object& glow = kit::Box(frame.content, "Glow", {0.5f, 0.3f}, {300, 300});
     kit::Picture(glow, "ui/glow");
     Icon(frame.content, "Chest", "icons/gems_chest", {0.5f, 0.3f}, {180, 180});
+    Icon(frame.content, "Lock", "ui/lock", {0.5f, 0.3f}, {64, 74}, {74, 62});
     engine::Object& locked =
         kit::Box(frame.content, "Locked", {0.5f, 0.58f}, {520, 160}, {0.5f, 0.5f});
     Caption(locked, "shop.locked", "Free gems unlock as you hold more waves.", 32,
