@@ -8,10 +8,13 @@
 #include "game/data/DataManager.h"
 #include "game/wall/WallManager.h"
 #include "game/waves/EnemyManager.h"
+#include "game/world/CameraController.h"
+#include "game/world/GameManager.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -76,6 +79,33 @@ TEST_P(FieldInView, TheStartButtonCoversNoBuilding) {
                             << picture.position().x << ", " << picture.position().y;
     });
     EXPECT_GT(buildings, 50) << "the wall, its sections, the slots and the crafter";
+}
+
+// Zoomed out as far as the first wave takes the camera, the fort fills the view's width and
+// stands between the top bar and the start button, as it does in the first view.
+TEST_P(FieldInView, ZoomedOutTheFortFillsTheViewBetweenTheBars) {
+    game::GameManager::Instance->panAndZoom->ShowZoomToUser();
+    driver->Advance(6);
+    const engine::Camera& camera = *engine::Camera::main();
+    const glm::vec2 screen = engine::Camera::Viewport();
+    const float top =
+        Get("Canvas/TopBar").GetComponent<engine::RectTransform>()->ScreenCorners()[3].y;
+    const float bottom = Get("Canvas/ButtonStartContainer")
+                             .GetComponent<engine::RectTransform>()
+                             ->ScreenCorners()[0]
+                             .y;
+    float left = screen.x;
+    float right = 0;
+    EachBuildingPicture(Get(std::string(kLevel) + "/Wall/Base"), [&](const engine::Object& piece) {
+        const glm::vec2 at = camera.WorldToScreenPoint(piece.position());
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        EXPECT_GT(at.y, top) << piece.name();
+        EXPECT_LT(at.y, bottom) << piece.name();
+    });
+    EXPECT_GT(left, 0);
+    EXPECT_LT(right, screen.x);
+    EXPECT_GT(right - left, 0.6f * screen.x);
 }
 
 // A bought section stands on the yard's earth, in whatever look the level has; one still for

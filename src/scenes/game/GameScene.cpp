@@ -40,6 +40,7 @@
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -52,8 +53,14 @@ namespace {
 constexpr std::array kLevelFiles{"level_1", "level_2", "level_3", "level_4"};
 constexpr float kCameraDepth = -10;
 constexpr float kGroundTile = 8;          // world units; the tile pictures are drawn four times up
+constexpr float kGroundTilePicture = 2;   // world units, as the tile is drawn
 constexpr glm::vec2 kPatchSize{8, 3.6f};  // world units: the earth under a wall section
 constexpr float kPatchMargin = 0.4f;      // beyond the section's wall
+// The camera's area: the fort and its yards with this much ground around them, and room to look
+// up and down the field at the zombies on their way. Zoomed out as far as it goes, the fort fills
+// the view's width between the bars.
+constexpr float kViewMargin = 3.35f;  // world units beside the fort
+constexpr float kViewHeight = 48;
 constexpr float kNavigationNode = 0.5f;
 constexpr float kWalkerDiameter = 0.6f;
 constexpr int kBulletsPooled = 24;
@@ -89,7 +96,7 @@ void BuildGround(engine::Scene& scene, engine::Object& theme, const char* folder
             engine::Object& tile = scene.CreateObject("Tile", &ground);
             tile.SetLocalPosition({(column - (across - 1) / 2.0f) * kGroundTile,
                                    (row - (down - 1) / 2.0f) * kGroundTile, 0});
-            tile.SetLocalScale({kGroundTile / 2, kGroundTile / 2});
+            tile.SetLocalScale(glm::vec2{kGroundTile / kGroundTilePicture});
             auto& picture = tile.AddComponent<engine::SpriteRenderer>();
             picture.SetSprite(
                 fmt::format("ground/{}/tile_{}", folder, (row + column) % 2 ? 'b' : 'a'));
@@ -146,7 +153,25 @@ void BuildScenery(engine::Scene& scene, engine::Object& theme, const char* folde
     }
 }
 
-void BuildBackground(engine::Scene& scene, engine::Object& root, const LevelLayout& layout) {
+// The area the camera keeps in view, as the outline of a picture that is never drawn; a tile of the
+// ground, stretched to the area's size.
+engine::Object& BuildViewArea(engine::Scene& scene, engine::Object& background,
+                              const LevelLayout& layout) {
+    float half = layout.wall.radii.x;
+    for (const LevelLayout::Oval& outpost : layout.outposts)
+        half = std::max(half, std::abs(outpost.centre.x - layout.wall.centre.x) + outpost.radii.x);
+    half += kViewMargin;
+    engine::Object& area = scene.CreateObject("ViewArea", &background);
+    area.SetLocalPosition({layout.wall.centre.x, layout.wall.centre.y, 0});
+    area.SetLocalScale(glm::vec2{2 * half, kViewHeight} / kGroundTilePicture);
+    auto& outline = area.AddComponent<engine::SpriteRenderer>();
+    outline.SetSprite("ground/default/tile_a");
+    outline.SetEnabled(false);
+    return area;
+}
+
+engine::Object& BuildBackground(engine::Scene& scene, engine::Object& root,
+                                const LevelLayout& layout) {
     engine::Object& background = scene.CreateObject("Background", &root);
     auto& themes = root.AddComponent<game::ThemeMap>();
     for (const Theme& theme : kThemes) {
@@ -157,6 +182,7 @@ void BuildBackground(engine::Scene& scene, engine::Object& root, const LevelLayo
         look.SetActive(layout.theme == theme.folder);
         themes.themeSettings.push_back({theme.type, &look});
     }
+    return BuildViewArea(scene, background, layout);
 }
 
 void BuildWall(engine::Object& root, const LevelLayout& layout) {
@@ -203,7 +229,7 @@ void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const c
     if (!layout) return;
     engine::Object& root = scene.CreateObject(fmt::format("Level_{}", index), &levels);
     auto& described = root.AddComponent<game::MapLevel>();
-    BuildBackground(scene, root, *layout);
+    engine::Object& viewArea = BuildBackground(scene, root, *layout);
     engine::Object& buildings = scene.CreateObject("Buildings", &root);
     BuildCrafter(buildings, *layout);
     BuildSlots(root, *layout);
@@ -216,7 +242,7 @@ void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const c
     described.buildingSlotsRoot = root.FindChild("BuildingSlots");
     engine::Object* wall = root.FindChild("Wall");
     described.wallBase = wall && wall->FindChild("Base") ? wall->FindChild("Base") : wall;
-    described.background = root.FindChild("Background");
+    described.background = &viewArea;
     described.wallExtend = root.GetComponent<game::WallExtend>();  // the wall gives it the root
     root.SetActive(false);  // the map manager shows the current level
 }
