@@ -1,5 +1,8 @@
 #include "PlayedGame.h"
+#include "engine/core/Assets.h"
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Renderers.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/Object.h"
 #include "game/buildings/BuildingSlot.h"
 #include "game/buildings/Node.h"
@@ -9,8 +12,35 @@
 #include "game/world/MapManager.h"
 
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
+
+// Where a picture lies on the field, from its declared size, its pivot and its object.
+struct Box {
+    glm::vec2 min{0}, max{0};
+};
+Box PictureOnField(const engine::SpriteRenderer& picture) {
+    const std::optional<std::string> text =
+        engine::Assets::ReadText("art/" + picture.sprite() + ".svg");
+    const std::optional<engine::SvgRoot> root = text ? engine::ReadSvgRoot(*text) : std::nullopt;
+    EXPECT_TRUE(root) << picture.sprite();
+    const glm::vec2 size = root ? root->size : glm::vec2{0};
+    const glm::vec2 pivot = picture.pivot.x < 0 ? size / 2.0f : picture.pivot;
+    const glm::vec2 low =
+        picture.object().TransformPoint({-pivot.x / 100, -(size.y - pivot.y) / 100});
+    const glm::vec2 high =
+        picture.object().TransformPoint({(size.x - pivot.x) / 100, pivot.y / 100});
+    return {glm::min(low, high), glm::max(low, high)};
+}
+float Overlap(const Box& a, const Box& b) {
+    const glm::vec2 side = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), glm::vec2{0});
+    return side.x * side.y;
+}
 
 /// The whole game in its real scene, played through the pointer as a player would.
 class TowersInTheGame : public playing::PlayedGame {
@@ -66,6 +96,44 @@ TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
     EXPECT_EQ(restored->nodeLevel, 2);
     EXPECT_TRUE(restored->tower->IsActive());
     EXPECT_EQ(game::DataManager::Instance->data.money, coins);
+}
+
+// With a tower on every slot of a level, no tower's body covers another's: a corner may touch.
+TEST_F(TowersInTheGame, TowersOnNeighbouringSlotsStandClearOfEachOther) {
+    constexpr float kTouch = 0.05f;  // square world units
+    for (const int level : {1, 2, 4}) {
+        game::DataManager::Instance->data.unlockedMapLevel = level;
+        game::MapManager::Instance->SelectLevel(level);
+        driver->Advance(0.5);
+        game::DataManager::Instance->data.money = 100000;
+        for (game::BuildingSlot* slot : Game().buildingSlots) slot->BuyTower();
+        driver->Advance(3);
+        struct Body {
+            int slot;
+            std::vector<Box> parts;
+        };
+        std::vector<Body> bodies;
+        for (game::BuildingSlot* slot : Game().buildingSlots) {
+            game::Node* tower = TowerOn(*slot);
+            ASSERT_NE(tower, nullptr) << "level " << level << ", slot " << slot->index;
+            Body body{slot->index, {}};
+            for (const char* part : {"Sprites/Level_1/Base", "Sprites/Level_1/Base/Head"}) {
+                const engine::Object* piece = tower->object().Find(part);
+                ASSERT_NE(piece, nullptr) << part;
+                body.parts.push_back(
+                    PictureOnField(*piece->GetComponent<engine::SpriteRenderer>()));
+            }
+            bodies.push_back(body);
+        }
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            for (std::size_t j = i + 1; j < bodies.size(); ++j) {
+                float covered = 0;
+                for (const Box& a : bodies[i].parts)
+                    for (const Box& b : bodies[j].parts) covered += Overlap(a, b);
+                EXPECT_LT(covered, kTouch) << "level " << level << ": slots " << bodies[i].slot
+                                           << " and " << bodies[j].slot;
+            }
+    }
 }
 
 TEST_F(TowersInTheGame, TheSecondLevelsOuterSlotsAreSuppliedAcrossItsLinks) {
