@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "game/data/DataManager.h"
 #include "game/data/Platform.h"
 #include "game/data/Translator.h"
 #include "game/hud/EnemyUIManager.h"
@@ -18,6 +19,8 @@
 #include "scenes/popups/GameServicesScreen.h"
 #include "scenes/popups/RatingScene.h"
 
+#include <algorithm>
+
 namespace scenes::rating {
 namespace {
 
@@ -28,11 +31,25 @@ constexpr float kSocialTop = 126;
 constexpr float kSocialGap = 12;
 constexpr glm::vec2 kScreenSize{660, 1080};
 constexpr glm::vec2 kListSize{580, 830};
+// The list starts below the summary; the card is this much taller than its list.
+constexpr float kListTop = 84;
+constexpr float kCardAroundList = kScreenSize.y - kListSize.y;
+constexpr float kRowStep = GameServicesScreen::kRowHeight + 10;
+
+// The leaderboards are few: their card is as tall as their rows, not the achievements' long list.
+float ListHeight(GameServicesScreen::Kind kind) {
+    const game::DataManager* data = game::DataManager::Instance.get();
+    if (kind != GameServicesScreen::Kind::Leaderboards || !data || !data->gm()) return kListSize.y;
+    const auto rows = static_cast<float>(std::max<std::size_t>(data->gm()->leaderboard.size(), 2));
+    return std::min(kListSize.y, rows * kRowStep);
+}
 
 GameServicesScreen& BuildScreen(const rewards::Context& context, const std::string& name,
                                 const std::string& titleKey, const std::string& english,
                                 GameServicesScreen::Kind kind) {
-    const kit::PopupFrame frame = kit::MakePopupFrame(context.canvas, name, english, kScreenSize);
+    const glm::vec2 list{kListSize.x, ListHeight(kind)};
+    const kit::PopupFrame frame = kit::MakePopupFrame(context.canvas, name, english,
+                                                      {kScreenSize.x, list.y + kCardAroundList});
     auto& screen = frame.root.AddComponent<GameServicesScreen>();
     screen.kind = kind;
     frame.title.object().AddComponent<game::Translator>().textValue = titleKey;
@@ -43,13 +60,13 @@ GameServicesScreen& BuildScreen(const rewards::Context& context, const std::stri
     screen.textSummary = &kit::Label(kit::Fill(summary, "Text", 10), "", 28);
 
     engine::Object& view =
-        kit::Box(frame.content, "Scroll", {0.5f, 0}, kListSize, {0.5f, 0}, {0, 84});
+        kit::Box(frame.content, "Scroll", {0.5f, 0}, list, {0.5f, 0}, {0, kListTop});
     view.AddComponent<engine::RectMask>();
     auto& scroll = view.AddComponent<engine::ScrollView>();
     engine::Object& rows = kit::Box(view, "Rows", {0.5f, 0}, {kListSize.x, 0}, {0.5f, 0});
     auto& layout = rows.AddComponent<engine::LayoutGroup>();
     layout.kind = engine::LayoutGroup::Kind::Column;
-    layout.spacing = 10;
+    layout.spacing = kRowStep - GameServicesScreen::kRowHeight;
     layout.controlChildWidth = true;
     layout.childAlignment = engine::ChildAlignment::UpperCenter;
     rows.AddComponent<engine::ContentSizeFitter>();

@@ -17,7 +17,6 @@
 namespace scenes {
 namespace {
 
-constexpr float kRowHeight = 112;
 constexpr float kLockedAlpha = 0.45f;
 constexpr double kUnlocked = 100;  // per cent
 

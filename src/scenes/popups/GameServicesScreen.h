@@ -20,6 +20,7 @@ namespace scenes {
 class GameServicesScreen final : public game::UIPopup {
 public:
     enum class Kind { Leaderboards, Achievements };
+    static constexpr float kRowHeight = 112;  // of one entry of the list
 
     Kind kind = Kind::Leaderboards;
     engine::Object* rows = nullptr;       // the list's column
