@@ -118,11 +118,11 @@ engine::Object& GameServicesScreen::RowAt(std::size_t index) {
     engine::Object& row = kit::Row(*rows, "Entry", kRowHeight);
     engine::Object& icon = kit::Box(row, "Icon", {0, 0.5f}, {76, 76}, {0.5f, 0.5f}, {58, 0});
     kit::Picture(icon, "icons/star").preserveAspect = true;
-    engine::Object& lock = kit::Box(icon, "Lock", {1, 1}, {36, 36}, {0.5f, 0.5f}, {-4, -4});
+    engine::Object& lock = kit::Box(icon, "Lock", {1, 1}, {36, 36}, {0.5f, 0.5f}, {-10, -4});
     kit::Picture(lock, "ui/lock").preserveAspect = true;
-    engine::Object& title = kit::Box(row, "Title", {0, 0}, {330, 46}, {0, 0}, {108, 12});
+    engine::Object& title = kit::Box(row, "Title", {0, 0}, {320, 46}, {0, 0}, {116, 12});
     kit::Label(title, "", 30, engine::TextAlign::Left, kit::kInk, 0);
-    engine::Object& detail = kit::Box(row, "Detail", {0, 0}, {330, 38}, {0, 0}, {108, 60});
+    engine::Object& detail = kit::Box(row, "Detail", {0, 0}, {320, 38}, {0, 0}, {116, 60});
     kit::Label(detail, "", 24, engine::TextAlign::Left, kit::kInk, 0);
     engine::Object& value = kit::Box(row, "Value", {1, 0.5f}, {130, 60}, {1, 0.5f}, {-18, 0});
     kit::Label(value, "", 38, engine::TextAlign::Right, engine::Color::Rgb(0xffd23f));
