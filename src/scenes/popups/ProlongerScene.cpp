@@ -93,7 +93,7 @@ void BuildProlonger(const rewards::Context& context) {
     gift.textTimer = &kit::Label(kit::Fill(timer, "Text", 6), "", 28);
     engine::Object& ready = kit::Box(widget, "Ready", {0.5f, 1}, {kWidgetSize.x, 40}, {0.5f, 1});
     kit::Picture(ready, "ui/capsule_light", true);
-    rewards::Caption(kit::Fill(ready, "Text", 6), "prolonger.claim", "Claim!", 28);
+    kit::Inked(rewards::Caption(kit::Fill(ready, "Text", 6), "prolonger.claim", "Claim!", 28));
     // The motion finds the parts it moves when it is added, so it comes after them.
     kit::Animate(widget, kGiftMotion);
     gift.animator = widget.GetComponent<engine::Animator>();

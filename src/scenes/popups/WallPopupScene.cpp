@@ -24,12 +24,12 @@ void BuildLevels(engine::Object& content, game::UpgradeWall& wall) {
     engine::Object& levels = kit::Box(content, "Levels", {0, 0}, {300, 64}, {0, 0}, {200, 88});
     engine::Object& current = kit::Box(levels, "Current", {0, 0.5f}, {80, 64}, {0, 0.5f});
     kit::Picture(current, "ui/badge_round");
-    wall.textCurLevel = &kit::Label(kit::Fill(current, "Text", 8), "1", 36);
+    wall.textCurLevel = &kit::Inked(kit::Label(kit::Fill(current, "Text", 8), "1", 36));
     engine::Object& arrow = kit::Box(levels, "Arrow", {0, 0.5f}, {56, 48}, {0, 0.5f}, {100, 0});
     kit::Picture(arrow, "icons/arrow_right").preserveAspect = true;
     engine::Object& next = kit::Box(levels, "Next", {0, 0.5f}, {80, 64}, {0, 0.5f}, {176, 0});
     kit::Picture(next, "ui/badge_round");
-    wall.textNextLevel = &kit::Label(kit::Fill(next, "Text", 8), "2", 36);
+    wall.textNextLevel = &kit::Inked(kit::Label(kit::Fill(next, "Text", 8), "2", 36));
 
     const kit::Bar steps =
         kit::MakeBar(content, "Progress", "green", {0.5f, 0}, {480, 44}, {0.5f, 0}, {0, 204});
