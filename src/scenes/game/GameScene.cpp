@@ -59,7 +59,7 @@ constexpr float kPatchMargin = 0.4f;      // beyond the section's wall
 // The camera's area: the fort and its yards with this much ground around them, and room to look
 // up and down the field at the zombies on their way. Zoomed out as far as it goes, the fort fills
 // the view's width between the bars.
-constexpr float kViewMargin = 3.35f;  // world units beside the fort
+constexpr float kViewMargin = 4;  // world units beside the fort
 constexpr float kViewHeight = 48;
 constexpr float kNavigationNode = 0.5f;
 constexpr float kWalkerDiameter = 0.6f;
