@@ -37,11 +37,10 @@ bool IsSpace(char32_t c) {
 }
 
 // Scripts written without spaces between words, where a line may break between any two
-// characters.
+// characters. Korean puts spaces between its words and breaks only there.
 bool IsCjk(char32_t c) {
-    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xac00 && c <= 0xd7af) ||
-           (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef) ||
-           (c >= 0x20000 && c <= 0x2fa1f) || (c >= 0x1100 && c <= 0x11ff);
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) ||
+           (c >= 0xff00 && c <= 0xffef) || (c >= 0x20000 && c <= 0x2fa1f);
 }
 
 // Punctuation that never starts a line, and that never ends one.

@@ -66,7 +66,7 @@ TEST_F(TextTest, WrapsAtSpacesAndCutsWordsLongerThanTheLine) {
     EXPECT_EQ(Layout("Zombies at the wall", {10, 0}).lines, 1);
 }
 
-TEST_F(TextTest, ChineseWrapsWithoutSpacesButNotBeforeClosingPunctuation) {
+TEST_F(TextTest, ChineseWrapsWithoutSpacesButNotBeforeClosingPunctuationAndKoreanAtSpaces) {
     style.font = chinese;
     const float glyph = engine::MeasureText(graphics->Fonts(), "爆", style).x;
     // Four characters to a line; the comma that would start line two stays on line one with the
@@ -76,6 +76,10 @@ TEST_F(TextTest, ChineseWrapsWithoutSpacesButNotBeforeClosingPunctuation) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], U"僵尸来了");
     EXPECT_EQ(lines[1].substr(0, 2), U"守，");
+    // Korean spaces its words and breaks only between them.
+    const float korean = engine::MeasureText(graphics->Fonts(), "좀비가 온", style).x + 1;
+    EXPECT_EQ(Lines(Layout("좀비가 온다", {korean, 0})),
+              (std::vector<std::u32string>{U"좀비가", U"온다"}));
     // Chinese in a Latin text is drawn by the CJK font, Latin by its own.
     style.font = latin;
     const TextLayout mixed = Layout("A爆", {0, 0});
