@@ -111,10 +111,6 @@ void Animator::SetTrigger(const std::string& name) {
     if (Parameter* p = FindParameter(name)) Assign(*p, 1);
 }
 
-void Animator::ResetTrigger(const std::string& name) {
-    if (Parameter* p = FindParameter(name)) Assign(*p, 0);
-}
-
 void Animator::SetBool(const std::string& name, bool value) {
     if (!isActiveAndEnabled()) return;
     if (Parameter* p = FindParameter(name)) Assign(*p, value ? 1.f : 0.f);
@@ -128,11 +124,6 @@ bool Animator::GetBool(const std::string& name) const {
 void Animator::SetFloat(const std::string& name, float value) {
     if (!isActiveAndEnabled()) return;
     if (Parameter* p = FindParameter(name)) Assign(*p, value);
-}
-
-float Animator::GetFloat(const std::string& name) const {
-    const Parameter* p = FindParameter(name);
-    return p ? p->value : 0;
 }
 
 const std::string& Animator::currentState() const {

@@ -29,11 +29,9 @@ public:
     const Controller* controller() const { return rig.get(); }
 
     void SetTrigger(const std::string& name);
-    void ResetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
     void SetFloat(const std::string& name, float value);
-    float GetFloat(const std::string& name) const;
 
     /// Jumps to a state at a point of its clip (0 to 1).
     void Play(const std::string& state, float normalizedTime = 0);

@@ -16,6 +16,9 @@ namespace {
 struct RendererList {
     std::vector<FieldRenderer*> renderers;
     std::size_t holes = 0;
+    // The pictures of a run of sprite renderers, drawn together before the next renderer of
+    // another kind so that the frame's order stays that of the list.
+    std::vector<SpriteQuad> gathered;
 };
 
 RendererList& Enabled() {
@@ -82,16 +85,31 @@ void FieldRenderer::DrawAll(Graphics& graphics) {
     // objects lie all over the heap, and a crowd's no longer fit the caches: each is fetched a
     // few renderers ahead of its drawing, so that the wait for memory overlaps the work.
     auto& renderers = list.renderers;
+    auto& gathered = list.gathered;
+    gathered.clear();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         if (i + kFetchAhead * 2 < renderers.size() && renderers[i + kFetchAhead * 2]) {
-            // A sprite renderer lies over three cache lines, and its drawing reads them all.
+            // Drawing reads the first two cache lines of a sprite renderer.
             const auto* ahead = reinterpret_cast<const char*>(renderers[i + kFetchAhead * 2]);
-            for (std::ptrdiff_t line = 0; line < 3; ++line) __builtin_prefetch(ahead + 64 * line);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
         }
         if (i + kFetchAhead < renderers.size() && renderers[i + kFetchAhead])
             renderers[i + kFetchAhead]->object().FetchTransform();
-        if (FieldRenderer* renderer = renderers[i]) renderer->Draw(graphics, worldToScreen);
+        FieldRenderer* renderer = renderers[i];
+        if (!renderer) continue;
+        if (renderer->gathered) {
+            auto& sprite = static_cast<SpriteRenderer&>(*renderer);
+            if (!sprite.Gather(graphics, worldToScreen, gathered.emplace_back()))
+                gathered.pop_back();
+            continue;
+        }
+        graphics.DrawSprites(gathered);
+        gathered.clear();
+        renderer->Draw(graphics, worldToScreen);
     }
+    graphics.DrawSprites(gathered);
+    gathered.clear();
 }
 
 // --- sprites ----------------------------------------------------------------------------------
@@ -99,14 +117,21 @@ void FieldRenderer::DrawAll(Graphics& graphics) {
 void SpriteRenderer::SetSprite(const std::string& name) {
     if (name == spriteName) return;
     spriteName = name;
+    named = !name.empty();
     resolved = false;
 }
 
 void SpriteRenderer::Draw(Graphics& graphics, const glm::mat3x2& worldToScreen) {
-    if (spriteName.empty() || alpha <= 0) return;
+    SpriteQuad quad;
+    if (Gather(graphics, worldToScreen, quad)) graphics.DrawSprites({&quad, 1});
+}
+
+bool SpriteRenderer::Gather(Graphics& graphics, const glm::mat3x2& worldToScreen, SpriteQuad& out) {
+    if (!named || alpha <= 0) return false;
     if (!resolved) {
         id = graphics.Sprites().Find(spriteName);
         size = graphics.Sprites().Info(id).size;
+        hint = {};
         resolved = true;
     }
     const glm::vec2 p = pivot.x < 0 ? size * 0.5f : pivot;
@@ -115,9 +140,9 @@ void SpriteRenderer::Draw(Graphics& graphics, const glm::mat3x2& worldToScreen) 
         Compose(Scaling({flipX ? -0.01f : 0.01f, -0.01f}), Translation(-p));
     const glm::mat3x2 toScreen =
         Compose(worldToScreen, Compose(ToMatrix(object().WorldMatrix()), svgToLocal));
-    const Rect whole{0, 0, size.x, size.y};
-    if (!OnScreen(toScreen, whole, graphics.camera.Viewport())) return;
-    graphics.DrawImage(id, whole, toScreen, color.Faded(alpha), static_cast<int>(layer), Depth());
+    if (!OnScreen(toScreen, {0, 0, size.x, size.y}, graphics.camera.Viewport())) return false;
+    out = {toScreen, size, id, color.Faded(alpha), Depth(), static_cast<int>(layer), &hint};
+    return true;
 }
 
 // --- lines ------------------------------------------------------------------------------------

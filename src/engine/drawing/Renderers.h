@@ -14,6 +14,7 @@
 namespace engine {
 
 class Graphics;
+struct SpriteQuad;
 
 /// Sorting layers of the field, back to front. The interface is drawn above all of them.
 enum class FieldLayer { Ground = 0, Decals = 1, Shadows = 2, Bodies = 3, Effects = 4, Overlay = 5 };
@@ -40,8 +41,12 @@ protected:
     float Depth() const;
 
 private:
+    friend class SpriteRenderer;
+
     mutable const Object* group = nullptr;
     mutable bool groupFound = false;
+    // A sprite renderer: drawn through the gathered path rather than Draw.
+    bool gathered = false;
     int drawSlot = -1;  // place in the list of enabled renderers, -1 when not on it
 };
 
@@ -49,6 +54,7 @@ private:
 /// object's position; 100 SVG units are one world unit.
 class SpriteRenderer final : public FieldRenderer, public Animatable {
 public:
+    SpriteRenderer() { gathered = true; }
     void SetSprite(const std::string& name);
     const std::string& sprite() const { return spriteName; }
     glm::vec2 pivot{-1, -1};  // negative: the picture's centre
@@ -63,10 +69,19 @@ protected:
     void Draw(Graphics& graphics, const glm::mat3x2& worldToScreen) override;
 
 private:
-    std::string spriteName;
+    friend class FieldRenderer;
+
+    /// What it draws this frame, if it shows: false when it is hidden, faded out or outside the
+    /// screen. DrawAll gathers a crowd's pictures so and draws them together.
+    bool Gather(Graphics& graphics, const glm::mat3x2& worldToScreen, SpriteQuad& out);
+
+    // What drawing reads lies next to the fields above; the name is read only when it changes.
     SpriteId id = 0;
     glm::vec2 size{0, 0};  // the picture's, in SVG units, known once resolved
     bool resolved = false;
+    bool named = false;  // the name is not empty
+    RegionHint hint;
+    std::string spriteName;
 };
 
 /// A polyline on the field (a range circle), in the object's local units.
@@ -93,7 +108,6 @@ public:
     void Stop() { emitter.emitting = false; }
     void Burst(int count);
     bool useRealTime = false;
-    ParticleEmitter& Emitter() { return emitter; }
 
 protected:
     void Update() override;

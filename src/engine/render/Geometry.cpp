@@ -48,19 +48,6 @@ glm::vec2 SquareEdge(float degrees) {
 
 }  // namespace
 
-void WriteQuad(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect, const UvRect& uv,
-               Color color) {
-    // The corners that RectPoint gives, without its multiplications by 0 and 1: this is the
-    // writer of nearly every quad of a frame.
-    const float x1 = rect.x + ((rect.x + rect.w) - rect.x);
-    const float y1 = rect.y + ((rect.y + rect.h) - rect.y);
-    const float u1 = uv.u0 + (uv.u1 - uv.u0), v1 = uv.v0 + (uv.v1 - uv.v0);
-    out[0] = {Apply(toScreen, {rect.x, rect.y}), color, {uv.u0, uv.v0}};
-    out[1] = {Apply(toScreen, {x1, rect.y}), color, {u1, uv.v0}};
-    out[2] = {Apply(toScreen, {rect.x, y1}), color, {uv.u0, v1}};
-    out[3] = {Apply(toScreen, {x1, y1}), color, {u1, v1}};
-}
-
 bool OnScreen(const glm::mat3x2& toScreen, const Rect& rect, glm::vec2 viewport) {
     // The mapped rectangle is a parallelogram: its centre, give or take half of each mapped side.
     const glm::vec2 centre = Apply(toScreen, {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f});

@@ -42,8 +42,22 @@ struct Fill {
 // DrawList::AddQuads). Each transform maps the primitive's own units to screen pixels. They
 // return the number of quads written; out must hold the stated maximum.
 
-void WriteQuad(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect, const UvRect& uv,
-               Color color);
+// The writer of nearly every quad of a frame, here to be inlined into the loops that call it.
+inline void WriteQuad(Vertex* out, const glm::mat3x2& toScreen, const Rect& rect, const UvRect& uv,
+                      Color color) {
+    // The corners that a rect's corner at (0 or 1, 0 or 1) of the way across gives, without the
+    // multiplications by 0 and 1.
+    const auto apply = [&toScreen](float x, float y) {
+        return toScreen[0] * x + toScreen[1] * y + toScreen[2];
+    };
+    const float x1 = rect.x + ((rect.x + rect.w) - rect.x);
+    const float y1 = rect.y + ((rect.y + rect.h) - rect.y);
+    const float u1 = uv.u0 + (uv.u1 - uv.u0), v1 = uv.v0 + (uv.v1 - uv.v0);
+    out[0] = {apply(rect.x, rect.y), color, {uv.u0, uv.v0}};
+    out[1] = {apply(x1, rect.y), color, {u1, uv.v0}};
+    out[2] = {apply(rect.x, y1), color, {uv.u0, v1}};
+    out[3] = {apply(x1, y1), color, {u1, v1}};
+}
 
 /// Whether any of a rectangle, mapped by `toScreen`, may show on a screen of `viewport` pixels.
 /// A transform that is not a number answers yes: what it draws is the caller's to judge.

@@ -69,6 +69,18 @@ void Graphics::DrawSprite(SpriteId sprite, const glm::mat3x2& toScreen, Color ti
     DrawImage(sprite, {0, 0, size.x, size.y}, toScreen, tint, layer, depth);
 }
 
+void Graphics::DrawSprites(std::span<const SpriteQuad> quads) {
+    for (const SpriteQuad& quad : quads) {
+        // Unstretched, the density needed is that of the transform's longer axis (RegionFor's
+        // stretch is exactly 1).
+        const float pixels = ScaleOf(quad.toScreen);
+        const AtlasRegion& region =
+            pixels == 0 ? atlas.White() : sprites.Region(quad.sprite, pixels, *quad.hint);
+        WriteQuad(list.AddQuads(region.page, quad.layer, quad.depth, 1), quad.toScreen,
+                  {0, 0, quad.size.x, quad.size.y}, atlas.Uv(region), quad.tint);
+    }
+}
+
 void Graphics::DrawImage(SpriteId sprite, const Rect& rect, const glm::mat3x2& toScreen, Color tint,
                          int layer, float depth) {
     const AtlasRegion& region = RegionFor(sprite, toScreen, {rect.w, rect.h});

@@ -26,6 +26,18 @@ struct FrameStats {
     int quads = 0;
 };
 
+/// One picture at its own size, as a crowd's drawers gather them for DrawSprites: the transform
+/// maps its SVG units, the hint is the drawer's own, kept between frames.
+struct SpriteQuad {
+    glm::mat3x2 toScreen;
+    glm::vec2 size;  // the picture's, in SVG units
+    SpriteId sprite;
+    Color tint;
+    float depth;
+    int layer;
+    RegionHint* hint;
+};
+
 /// Everything the game draws goes through here: pictures, panels, bars, lines, particles and
 /// text are written as quads into one draw list, each with a layer (the back first) and a depth
 /// (within a layer, the highest y first), and sent to the display in few batches at the end of
@@ -54,6 +66,9 @@ public:
     /// A picture at its own size: the transform maps its SVG units (top left origin, y down).
     void DrawSprite(SpriteId sprite, const glm::mat3x2& toScreen, Color tint, int layer,
                     float depth);
+    /// Pictures at their own sizes, in order; each is drawn as DrawImage draws it over its whole
+    /// size, without the general path's work for stretched pictures.
+    void DrawSprites(std::span<const SpriteQuad> quads);
     /// A picture stretched over a rectangle.
     void DrawImage(SpriteId sprite, const Rect& rect, const glm::mat3x2& toScreen, Color tint,
                    int layer, float depth);

@@ -182,6 +182,11 @@ void SpriteLibrary::Load(Entry& entry) {
 }
 
 const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
+    RegionHint none;
+    return Region(sprite, pixelsPerUnit, none);
+}
+
+const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit, RegionHint& hint) {
     if (sprite == 0) return atlas.White();
     if (sprite >= entries.size()) return atlas.StandIn();
     Entry& entry = entries[sprite];
@@ -189,13 +194,22 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
     if (entry.generation != atlas.Generation()) {
         entry.variants.clear();
         entry.lastAsked = kNothingAsked;
+        ++entry.copiesChanged;
         entry.generation = atlas.Generation();
     }
     const std::uint64_t frame = atlas.Frame();
+    // Which copy fits depends on the density and the copies alone: a drawer that asks for what
+    // it asked for last, with the copies unchanged, gets the copy it got.
+    if (pixelsPerUnit == hint.asked && hint.copies == entry.copiesChanged) {
+        Variant& again = entry.variants[hint.fit];
+        again.usedFrame = frame;
+        return again.region;
+    }
     // A crowd of one kind asks for its parts at one size again and again.
     if (pixelsPerUnit == entry.lastAsked) {
         Variant& again = entry.variants[entry.lastFit];
         again.usedFrame = frame;
+        hint = {pixelsPerUnit, entry.copiesChanged, static_cast<std::uint32_t>(entry.lastFit)};
         return again.region;
     }
     // A broken transform (NaN) gets the smallest copy rather than one new copy a frame.
@@ -217,6 +231,7 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
         entry.variants[best].usedFrame = frame;
         entry.lastAsked = pixelsPerUnit;
         entry.lastFit = best;
+        hint = {pixelsPerUnit, entry.copiesChanged, static_cast<std::uint32_t>(best)};
         return entry.variants[best].region;
     }
     // Only a picture without a fitting copy looks for its nearest one: nearly every sprite drawn
@@ -257,6 +272,7 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
         entry.variants.erase(stalest);
     }
     entry.lastAsked = kNothingAsked;  // a new copy may fit better
+    ++entry.copiesChanged;
     entry.rasterFrame = frame;
     const AtlasRegion* region = Rasterise(entry, made);
     return region ? *region : atlas.StandIn();

@@ -31,6 +31,15 @@ struct SpriteInfo {
     bool valid = false;  // false: missing or broken, drawn as a magenta stand-in
 };
 
+/// What one drawer of a picture remembers of its latest lookup: the density it asked for and the
+/// copy that fitted, while the picture's copies stay as they were. A crowd draws each picture at
+/// many sizes, so one memory per picture misses where one per drawer does not.
+struct RegionHint {
+    float asked = std::numeric_limits<float>::quiet_NaN();
+    std::uint32_t copies = 0;  // the picture's count of changes to its copies, when it fitted
+    std::uint32_t fit = 0;
+};
+
 /// The game's pictures, found by name under the art folder ("zombies/z1/head" is
 /// art/zombies/z1/head.svg). Each is rasterised for the size it is drawn at, on first use or
 /// ahead by folder, and packed into the atlas. A missing or broken file is logged once by name
@@ -47,6 +56,9 @@ public:
     /// Where the picture lies in the atlas when drawn at `pixelsPerUnit` screen pixels per SVG
     /// unit; rasterises it when no copy near that size exists yet.
     const AtlasRegion& Region(SpriteId sprite, float pixelsPerUnit);
+    /// The same, for a drawer that keeps a hint of its own between frames (reset it when the
+    /// drawer's picture changes).
+    const AtlasRegion& Region(SpriteId sprite, float pixelsPerUnit, RegionHint& hint);
     /// Reads and rasterises every picture under a folder of the art folder ("ui"), for screens
     /// that must not stall on first show.
     void Preload(std::string_view folder, float pixelsPerUnit);
@@ -74,6 +86,7 @@ private:
         // copies have changed.
         float lastAsked = std::numeric_limits<float>::quiet_NaN();
         std::size_t lastFit = 0;
+        std::uint32_t copiesChanged = 0;  // counts changes to the copies, for drawers' hints
         std::uint32_t generation = 0;
         std::uint64_t rasterFrame = 0;  // the atlas frame of the latest copy
         bool warned = false;

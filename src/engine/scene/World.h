@@ -47,7 +47,6 @@ public:
     /// Builds the scene now and makes it active; the previous active scene ends first.
     void LoadSceneNow(const std::string& name);
     Scene* activeScene() const { return active.get(); }
-    Scene& persistentScene() { return *persistent; }
     /// Moves a root object to the persistent scene (it survives loads).
     void KeepAcrossLoads(Object& root);
     /// Every root of the active and persistent scenes.

@@ -49,8 +49,6 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const;
-    /// The list's object once it has been opened, for tests and tools.
-    Object* ListObject() const { return list; }
 
     void OnPointerClick(const PointerEvent& event) override;
 

@@ -72,4 +72,19 @@ TEST_F(FieldTest, RenderersDrawInTheOrderTheyWereEnabledAndOnlyWhereTheyShow) {
     EXPECT_EQ(DrawnTags(), (std::vector<int>{3, 4, 1}));
 }
 
+TEST_F(FieldTest, OtherRenderersKeepTheirPlaceAmongTheGatheredSprites) {
+    // Sprites are drawn in runs; a line enabled between two of them, at the same depth, is drawn
+    // between them, and hidden or faded sprites leave no gap in the order.
+    Dot(1, {0, 0});
+    Object& line = scene().CreateObject("line");
+    auto& ring = line.AddComponent<engine::LineRenderer>();
+    ring.points = {{0, 0}, {1, 0}};
+    ring.color = {2, 0, 0, 255};
+    Dot(3, {0, 0}).GetComponent<engine::SpriteRenderer>()->alpha = 0;
+    Dot(4, {0, 0});
+    Dot(5, {0, 0}).GetComponent<engine::SpriteRenderer>()->SetSprite("");
+    Dot(6, {0, 0});
+    EXPECT_EQ(DrawnTags(), (std::vector<int>{1, 2, 4, 6}));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/Matrices.h"
@@ -60,6 +62,69 @@ TEST_F(RenderTest, ABattleGoesOutInAFewDrawCalls) {
     EXPECT_LE(stats.drawCalls, 2);
     // The built-in blocks' first small texture, and one page for everything drawn.
     EXPECT_EQ(graphics->Pictures().PageCount(), 2);
+}
+
+TEST_F(RenderTest, GatheredSpritesDrawExactlyWhatDrawingEachAloneDraws) {
+    // Two libraries side by side, one drawn through DrawSprites with a hint for each drawer, one
+    // through DrawImage. Drawer 0 keeps asking for one size that an early copy fits; drawer 1's
+    // sizes make copies meanwhile, the last of which fits drawer 0 better, so that a hint kept
+    // past a change of copies would show. Turned and flipped parts, a picture drawn at no size
+    // and a missing one come along. Both must write the same vertices and rasterise alike.
+    WriteArt("zombies/head", Square(60, "#9ccc65"));
+    WriteArt("zombies/arm", Square(24, "#8f5f3a"));
+    engine::Graphics general(*display, art.Path());
+    struct Step {
+        int from;  // the frame it starts at
+        float density;
+    };
+    struct Drawer {
+        const char* picture;
+        std::vector<Step> steps;
+        float turn;  // radians
+        float flip;  // -1 flips it
+    };
+    const std::array<Drawer, 6> drawers{
+        {{"zombies/head", {{0, 1.0f}, {1, 0.8f}}, 0, 1},
+         {"zombies/head", {{0, 1.0f}, {1, 0.7f}, {12, 0.76f}}, 0, 1},
+         {"zombies/arm", {{0, 0.5f}, {20, 0.8f}}, 0.5f, -1},
+         {"zombies/arm", {{0, 0.6f}}, 1.5f, 1},
+         {"zombies/head", {{0, 0}}, 0, 1},
+         {"zombies/nowhere", {{0, 0.5f}}, 0, 1}}};
+    std::vector<engine::RegionHint> hints(drawers.size());
+    for (int frame = 0; frame < 40; ++frame) {
+        graphics->BeginFrame();
+        general.BeginFrame();
+        std::vector<engine::SpriteQuad> quads;
+        for (std::size_t d = 0; d < drawers.size(); ++d) {
+            const Drawer& drawer = drawers[d];
+            float s = 0;
+            for (const Step& step : drawer.steps)
+                if (frame >= step.from) s = step.density;
+            const float c = std::cos(drawer.turn), n = std::sin(drawer.turn);
+            const glm::mat3x2 toScreen({s * c * drawer.flip, s * n * drawer.flip}, {-s * n, s * c},
+                                       {100 + 50 * static_cast<float>(d), 300});
+            const engine::SpriteId flat = graphics->Sprites().Find(drawer.picture);
+            const engine::SpriteId alone = general.Sprites().Find(drawer.picture);
+            const glm::vec2 own = general.Sprites().Info(alone).size;
+            const Color tint{255, static_cast<std::uint8_t>(40 * d), 0, 200};
+            quads.push_back({toScreen, own, flat, tint, static_cast<float>(d), 3, &hints[d]});
+            general.DrawImage(alone, {0, 0, own.x, own.y}, toScreen, tint, 3,
+                              static_cast<float>(d));
+        }
+        graphics->DrawSprites(quads);
+        graphics->Finish();
+        general.Finish();
+        const auto a = graphics->List().Vertices(), b = general.List().Vertices();
+        ASSERT_EQ(a.size(), b.size()) << "frame " << frame;
+        for (std::size_t v = 0; v < a.size(); ++v) {
+            ASSERT_EQ(a[v].position, b[v].position) << "frame " << frame << ", vertex " << v;
+            ASSERT_EQ(a[v].uv, b[v].uv) << "frame " << frame << ", vertex " << v;
+            ASSERT_EQ(a[v].color, b[v].color) << "frame " << frame << ", vertex " << v;
+        }
+        ASSERT_EQ(graphics->Sprites().RasterCount(), general.Sprites().RasterCount());
+    }
+    EXPECT_GE(general.Sprites().RasterCount(), 6);
+    warnings.clear();  // the missing picture's
 }
 
 TEST_F(RenderTest, ScreenshotsAreWrittenAndAFailedOneIsReported) {
