@@ -24,9 +24,9 @@ constexpr std::int32_t kBillion = 1'000'000'000;
 // goes far past it.
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer keeps freed memory aside and shadows the rest: allow it its share.
-constexpr long kMostGrowthKb = 4 * 400 * 1024;
+constexpr long kMostGrowthKb = 4L * 400 * 1024;
 #else
-constexpr long kMostGrowthKb = 400 * 1024;
+constexpr long kMostGrowthKb = 400L * 1024;
 #endif
 
 long ResidentKb() {

@@ -14,7 +14,7 @@ playtest::Driver::Json PlayThreeWaves(std::uint64_t seed) {
     options.dataDir = dir.Path().string();
     options.seed = seed;
     playtest::Driver driver(options);
-    const auto answer = driver.Run("autoplay 3");
+    auto answer = driver.Run("autoplay 3");
     driver.Run("quit");
     return answer;
 }

@@ -16,6 +16,7 @@
 #include "scenes/loading/LoadingScreen.h"
 #include "support/TempDir.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <glm/common.hpp>
@@ -105,7 +106,7 @@ bool Within(const engine::Object* inner, const engine::Object* outer) {
 std::string PathOf(const engine::Object& object) {
     std::string path = object.name();
     for (const engine::Object* up = object.parent(); up; up = up->parent())
-        path = up->name() + "/" + path;
+        path.insert(0, fmt::format("{}/", up->name()));
     return path;
 }
 
@@ -187,6 +188,7 @@ protected:
         for (engine::Object* root : engine::World::Get().activeScene()->roots())
             root->GetComponentsInChildren(canvases, true);
         std::vector<engine::Object*> screens;
+        screens.reserve(canvases.size());
         for (engine::Canvas* canvas : canvases) screens.push_back(&canvas->object());
         return screens;
     }
@@ -210,7 +212,7 @@ protected:
             engine::TextStyle style = text->style;
             style.font = text->font().empty() ? engine::FontId{0} : fonts.Load(text->font());
             const engine::TextLayout layout = engine::LayoutText(fonts, shown, style, rect->size());
-            const std::string what = where + path + " \"" + shown + "\"";
+            const std::string what = fmt::format("{}{} \"{}\"", where, path, shown);
             ++checked;
             if (!layout.fits) {
                 failures[language] += 1;

@@ -286,7 +286,7 @@ void Tour::BuildMoveAndMerge() {
 
     // Moved: the tower leaves its spot for a free one.
     const auto towers = Items("field/tower/");
-    const Json moved = towers.back();
+    const Json& moved = towers.back();
     const Json spot = Free().front();
     driver->Drag({moved["x"].get<float>(), moved["y"].get<float>()},
                  {spot["x"].get<float>(), spot["y"].get<float>()});

@@ -118,6 +118,7 @@ TEST_F(ZombiesRoundTheWall, HeldZombiesStandUntilLetGoAndTheDyingNeverWalkAgain)
 
     Powerups().StopEnemies();
     std::vector<glm::vec3> held;
+    held.reserve(walkers.size());
     for (const Enemy* walker : walkers) held.push_back(At(*walker));
     Play(2);
     for (std::size_t i = 0; i < walkers.size(); ++i) {
