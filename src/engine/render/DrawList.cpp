@@ -21,15 +21,52 @@ std::uint32_t DepthKey(float depth) {
 
 // Below this many, a run is sorted by insertion: the radix sort's tables would cost more.
 constexpr std::size_t kInsertionRun = 64;
-// The key is sorted a byte at a time: the tables are small enough to clear and sum for every
-// layer's run.
-constexpr int kDigitBits = 8;
-constexpr int kDigitPasses = 4;
-constexpr std::uint32_t kDigitMask = (1u << kDigitBits) - 1;
+// From this many, the key is sorted eleven bits at a time, in three passes rather than four:
+// the larger tables cost more to clear and sum than a crowd's pass over its thousands.
+constexpr std::size_t kWideDigitRun = 1024;
 
-// Sorts one layer's run by depth key and keeps the order of equal keys, a byte at a time from
-// the lowest; a digit that every key of the run shares costs no pass. Linear in the run, where a
-// comparison sort of a crowded frame's thousands of commands was a tenth of the frame.
+// Sorts a run by depth key and keeps the order of equal keys, `Bits` of the key at a time from
+// the lowest; a digit that every key of the run shares costs no pass.
+template <int Bits, typename Item>
+void RadixSort(std::span<Item> run, std::vector<Item>& scratch) {
+    constexpr int kPasses = (32 + Bits - 1) / Bits;
+    constexpr std::uint32_t kMask = (1u << Bits) - 1;
+    // Every digit's counts in one pass; a digit whose keys all fall in one count needs no pass.
+    std::uint32_t counts[kPasses][kMask + 1] = {};
+    for (const Item& item : run)
+        for (int pass = 0; pass < kPasses; ++pass)
+            ++counts[pass][(item.key >> (Bits * pass)) & kMask];
+    scratch.resize(run.size());
+    Item* from = run.data();
+    Item* to = scratch.data();
+    for (int pass = 0; pass < kPasses; ++pass) {
+        std::uint32_t* count = counts[pass];
+        const int shift = Bits * pass;
+        if (count[(run.front().key >> shift) & kMask] == run.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t digit = 0; digit <= kMask; ++digit)
+            start += std::exchange(count[digit], start);
+        // Neighbours often share a digit (a zombie's parts, a text's glyphs): the place after
+        // the last one is kept at hand rather than waited for through its count.
+        std::uint32_t digit = (from[0].key >> shift) & kMask;
+        std::uint32_t next = count[digit];
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            const Item item = from[i];
+            const std::uint32_t own = (item.key >> shift) & kMask;
+            if (own != digit) {
+                count[digit] = next;
+                digit = own;
+                next = count[own];
+            }
+            to[next++] = item;
+        }
+        std::swap(from, to);
+    }
+    if (from != run.data()) std::copy(from, from + run.size(), run.data());
+}
+
+// Sorts one layer's run by depth key and keeps the order of equal keys. Linear in the run,
+// where a comparison sort of a crowded frame's thousands of commands was a tenth of the frame.
 template <typename Item>
 void SortByDepth(std::span<Item> run, std::vector<Item>& scratch) {
     if (run.size() < kInsertionRun) {
@@ -41,41 +78,11 @@ void SortByDepth(std::span<Item> run, std::vector<Item>& scratch) {
         }
         return;
     }
-    // Every digit's counts in one pass; a digit whose keys all fall in one count needs no pass.
-    std::uint32_t counts[kDigitPasses][kDigitMask + 1] = {};
-    for (const Item& item : run) {
-        ++counts[0][item.key & kDigitMask];
-        ++counts[1][(item.key >> kDigitBits) & kDigitMask];
-        ++counts[2][(item.key >> (2 * kDigitBits)) & kDigitMask];
-        ++counts[3][item.key >> (3 * kDigitBits)];
+    if (run.size() < kWideDigitRun) {
+        RadixSort<8>(run, scratch);
+    } else {
+        RadixSort<11>(run, scratch);
     }
-    scratch.resize(run.size());
-    Item* from = run.data();
-    Item* to = scratch.data();
-    for (int pass = 0; pass < kDigitPasses; ++pass) {
-        std::uint32_t* count = counts[pass];
-        const int shift = kDigitBits * pass;
-        if (count[(run.front().key >> shift) & kDigitMask] == run.size()) continue;
-        std::uint32_t start = 0;
-        for (std::uint32_t digit = 0; digit <= kDigitMask; ++digit)
-            start += std::exchange(count[digit], start);
-        // Neighbours often share a digit (a zombie's parts, a text's glyphs): the place after
-        // the last one is kept at hand rather than waited for through its count.
-        std::uint32_t digit = (from[0].key >> shift) & kDigitMask;
-        std::uint32_t next = count[digit];
-        for (std::size_t i = 0; i < run.size(); ++i) {
-            const Item item = from[i];
-            const std::uint32_t own = (item.key >> shift) & kDigitMask;
-            if (own != digit) {
-                count[digit] = next;
-                digit = own;
-                next = count[own];
-            }
-            to[next++] = item;
-        }
-        std::swap(from, to);
-    }
-    if (from != run.data()) std::copy(from, from + run.size(), run.data());
 }
 
 }  // namespace

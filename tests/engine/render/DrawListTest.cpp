@@ -40,9 +40,9 @@ TEST(DrawList, OrdersByLayerThenHighestDepthFirstThenSubmission) {
 }
 
 TEST(DrawList, ACrowdedFrameSortsAsAStableSortByLayerAndDepthWould) {
-    // Thousands of primitives over layers below and above zero, some crowded and some nearly
-    // empty, and depths of both signs, many equal, some not a number: the order must be exactly
-    // that of a stable comparison sort.
+    // Thousands of primitives over layers below and above zero, one holding thousands (a
+    // battle's bodies), some hundreds and some nearly empty, and depths of both signs, many
+    // equal, some not a number: the order must be exactly that of a stable comparison sort.
     struct Drawn {
         int layer;
         float depth;
@@ -52,8 +52,10 @@ TEST(DrawList, ACrowdedFrameSortsAsAStableSortByLayerAndDepthWould) {
     std::vector<Drawn> drawn;
     DrawList list;
     for (int i = 0; i < 5000; ++i) {
-        // Most layers hold hundreds; a few far in front hold a handful each.
-        const int layer = i % 400 == 0 ? 20 + i % 3 : static_cast<int>(random() % 7) - 3;
+        // Layer 0 holds about half, the others hundreds; a few far in front a handful each.
+        const int layer = i % 400 == 0   ? 20 + i % 3
+                          : random() % 2 ? 0
+                                         : static_cast<int>(random() % 7) - 3;
         float depth = static_cast<float>(static_cast<int>(random() % 2001) - 1000) / 7.0f;
         if (i % 97 == 0) depth = std::nanf("");
         if (i % 89 == 0) depth = -0.0f;
