@@ -12,10 +12,13 @@ namespace engine {
 namespace {
 
 // Every enabled field renderer in the order it was enabled. One that is disabled leaves a hole,
-// closed up before the next drawing, so that a crowd leaving the field costs no searching.
+// closed up before the next drawing, so that a crowd leaving the field costs no searching. A game
+// that draws nothing for a while (minimised, or run headless) closes them as renderers come back,
+// once they are most of the list: pooled zombies come and go every wave.
 struct RendererList {
     std::vector<FieldRenderer*> renderers;
     std::size_t holes = 0;
+    bool drawing = false;  // DrawAll walks the list by index, so it keeps its places meanwhile
     // The pictures of a run of sprite renderers, drawn together before the next renderer of
     // another kind so that the frame's order stays that of the list.
     std::vector<SpriteQuad> gathered;
@@ -25,6 +28,21 @@ RendererList& Enabled() {
     static RendererList list;
     return list;
 }
+
+// Fewer holes than this wait for the next drawing.
+constexpr std::size_t kHolesKept = 64;
+
+// Marks the list as walked by DrawAll for as long as it lives.
+class Walk {
+public:
+    explicit Walk(RendererList& walked) : list(walked) { list.drawing = true; }
+    ~Walk() { list.drawing = false; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+
+private:
+    RendererList& list;
+};
 
 // Inside one sort group, each step of `order` moves a part this far to the front; far less
 // than any two bodies on the field differ in height.
@@ -43,6 +61,8 @@ glm::mat3x2 ToMatrix(const Affine& a) {
 void FieldRenderer::OnEnable() {
     if (drawSlot >= 0) return;
     RendererList& list = Enabled();
+    if (!list.drawing && list.holes >= kHolesKept && list.holes * 2 > list.renderers.size())
+        CloseHoles();
     drawSlot = static_cast<int>(list.renderers.size());
     list.renderers.push_back(this);
 }
@@ -68,16 +88,24 @@ float FieldRenderer::Depth() const {
     return height - static_cast<float>(order) * kOrderStep;
 }
 
+void FieldRenderer::CloseHoles() {
+    RendererList& list = Enabled();
+    std::erase(list.renderers, nullptr);
+    for (std::size_t i = 0; i < list.renderers.size(); ++i)
+        list.renderers[i]->drawSlot = static_cast<int>(i);
+    list.holes = 0;
+}
+
+std::size_t FieldRenderer::ListLength() {
+    return Enabled().renderers.size();
+}
+
 void FieldRenderer::DrawAll(Graphics& graphics) {
     RendererList& list = Enabled();
-    if (list.holes > 0) {
-        std::erase(list.renderers, nullptr);
-        for (std::size_t i = 0; i < list.renderers.size(); ++i)
-            list.renderers[i]->drawSlot = static_cast<int>(i);
-        list.holes = 0;
-    }
+    if (list.holes > 0) CloseHoles();
     const Camera* camera = Camera::main();
     if (!camera) return;
+    const Walk walk(list);
     const OrthoCamera view = camera->View();
     graphics.camera = view;
     const glm::mat3x2 worldToScreen = view.WorldToScreenMatrix();

@@ -32,6 +32,9 @@ public:
 
     /// Draws every enabled field renderer, in the order they were enabled.
     static void DrawAll(Graphics& graphics);
+    /// Places on the list of enabled renderers, the holes left by disabled ones included: never
+    /// much more than twice the number enabled, whether or not anything is drawn.
+    static std::size_t ListLength();
 
 protected:
     void OnEnable() override;
@@ -48,6 +51,8 @@ private:
     // A sprite renderer: drawn through the gathered path rather than Draw.
     bool gathered = false;
     int drawSlot = -1;  // place in the list of enabled renderers, -1 when not on it
+
+    static void CloseHoles();
 };
 
 /// One picture on the field. Its pivot (in the picture's SVG units from the top left) sits on the
