@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Channels.h"
-#include "engine/audio/MusicDecoder.h"
+#include "engine/audio/MusicStreams.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -26,17 +26,20 @@ constexpr int kMixerChannels = 48;
 
 struct Entry {
     std::unique_ptr<AudioClip> clip;
-    bool failed = false;    // warned once; not tried again while the device stays open
-    bool decoding = false;  // music whose samples are on their way
+    bool failed = false;  // warned once; not tried again while the device stays open
 };
 
 bool isOpen = false;
 int frequency = kFrequency;
 int outputChannels = kOutputChannels;
 std::uint16_t sampleFormat = AUDIO_S16SYS;
-std::map<std::string, Entry> cache;  // by path below the assets folder
-// Never freed, so that clips asked for as the program exits still find it.
-MusicDecoder& decoder = *new MusicDecoder;
+std::map<std::string, Entry> cache;   // by path below the assets folder
+std::unique_ptr<MusicStreams> music;  // while the device is open
+
+// Music goes into the output ahead of the channels, from the device's thread.
+void SDLCALL MixMusic(void*, Uint8* output, int bytes) {
+    music->Mix(output, bytes);
+}
 
 bool StartDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
@@ -59,7 +62,7 @@ bool StartSilentDevice() {
 // nothing (and a warning for a missing file) otherwise.
 std::optional<std::filesystem::path> Wanted(const std::string& relative, Entry& entry,
                                             bool hasSamples) {
-    if (hasSamples || entry.decoding || !isOpen || entry.failed) return std::nullopt;
+    if (hasSamples || !isOpen || entry.failed) return std::nullopt;
     std::filesystem::path path = Assets::Path(relative);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -93,20 +96,22 @@ void Audio::Open() {
         Log::Info("the dummy sound driver is chosen: the game plays silently");
     }
     Mix_QuerySpec(&frequency, &sampleFormat, &outputChannels);
-    Channels::Open(kMixerChannels);
+    music = std::make_unique<MusicStreams>(frequency, sampleFormat, outputChannels);
+    Mix_HookMusic(MixMusic, nullptr);
+    Channels::Open(kMixerChannels, *music);
     isOpen = true;
 }
 
 void Audio::Close() {
     if (!isOpen) return;
     Channels::Close();
-    decoder.Finish();
-    for (const MusicDecoder::Decoded& done : decoder.Collect()) Mix_FreeChunk(done.samples);
+    Mix_HookMusic(nullptr, nullptr);
+    music.reset();
     for (auto& [path, entry] : cache) {
         if (entry.clip->samples) Mix_FreeChunk(entry.clip->samples);
         entry.clip->samples = nullptr;
+        entry.clip->streamed.clear();
         entry.failed = false;
-        entry.decoding = false;
     }
     Mix_CloseAudio();
     Mix_Quit();
@@ -139,41 +144,18 @@ const AudioClip* Audio::LoadMusic(const std::string& name) {
     const std::string relative = "music/" + name + ".ogg";
     Entry& entry = cache[relative];
     if (!entry.clip) entry.clip.reset(new AudioClip(name));
-    const auto path = Wanted(relative, entry, entry.clip->samples);
-    if (!path) return entry.clip->samples || entry.decoding ? entry.clip.get() : nullptr;
-    // Opening the file as a stream reads its headers and its length without decoding it, so a
-    // broken file is told at once.
-    Mix_Music* stream = Mix_LoadMUS(path->string().c_str());
-    if (!stream) {
-        Log::Warning("the sound {} cannot be read: {}", path->string(), Mix_GetError());
+    const auto path = Wanted(relative, entry, !entry.clip->streamed.empty());
+    if (!path) return entry.clip->streamed.empty() ? nullptr : entry.clip.get();
+    // Reading the headers gives the length without decoding, and tells a broken file at once.
+    const double seconds = MusicStreams::Length(path->string());
+    if (seconds < 0) {
+        Log::Warning("the sound {} cannot be read: it is no Ogg Vorbis file", path->string());
         entry.failed = true;
         return nullptr;
     }
-    entry.clip->seconds = static_cast<float>(std::max(0.0, Mix_MusicDuration(stream)));
-    Mix_FreeMusic(stream);
-    entry.decoding = true;
-    decoder.Decode(*entry.clip, path->string());
+    entry.clip->seconds = static_cast<float>(seconds);
+    entry.clip->streamed = path->string();
     return entry.clip.get();
-}
-
-bool Audio::Ready(const AudioClip& clip) {
-    if (clip.samples) return true;
-    const auto decoded = decoder.Collect();
-    if (decoded.empty()) return false;
-    for (const MusicDecoder::Decoded& done : decoded) {
-        if (done.samples) {
-            done.clip->samples = done.samples;
-            done.clip->seconds = Seconds(*done.samples);
-        } else {
-            Log::Warning("the music {} cannot be decoded", done.clip->name());
-        }
-    }
-    for (auto& [path, entry] : cache) {
-        if (!entry.decoding) continue;
-        entry.decoding = false;
-        entry.failed = !entry.clip->samples;
-    }
-    return clip.samples != nullptr;
 }
 
 std::vector<const AudioClip*> Audio::LoadClipVariants(const std::string& name) {

@@ -24,12 +24,10 @@ public:
     /// file gives one warning naming it and null (also on later asks); so does a closed device,
     /// without the warning.
     static const AudioClip* LoadClip(const std::string& name);
-    /// A music track, `assets/music/<name>.ogg`, with the same rules. Its length is known at
-    /// once, but it decodes in the background: it plays nothing until it is Ready.
+    /// A music track, `assets/music/<name>.ogg`, with the same rules. It is not decoded ahead:
+    /// each play reads the file as it sounds, so a few tracks can play at once, and tracks
+    /// started in the same frame play in step.
     static const AudioClip* LoadMusic(const std::string& name);
-    /// Whether the clip's samples are in. Music asked for together becomes ready together, so
-    /// that tracks started together play in step.
-    static bool Ready(const AudioClip& clip);
     /// The numbered variants of a sound, `<name>_1`, `<name>_2`, ... up to the first number that
     /// has no file. No file at all for `<name>_1` is one warning and an empty list.
     static std::vector<const AudioClip*> LoadClipVariants(const std::string& name);

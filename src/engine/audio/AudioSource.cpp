@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 
@@ -41,19 +40,13 @@ void AudioSource::SetMute(bool mute) {
 void AudioSource::Play() {
     Channels::Halt(main);
     main = {};
-    waiting = false;
     if (!ownClip || !isActiveAndEnabled()) return;
-    if (!Audio::Ready(*ownClip)) {
-        waiting = true;
-        return;
-    }
     main = Channels::Start(*ownClip, loop, Level(1));
 }
 
 void AudioSource::Stop() {
     Channels::Halt(main);
     main = {};
-    waiting = false;
     for (const Shot& shot : shots) Channels::Halt(shot.voice);
     shots.clear();
 }
@@ -67,7 +60,7 @@ void AudioSource::PlayOneShot(const AudioClip* clip, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() const {
-    if (waiting || Channels::Playing(main)) return true;
+    if (Channels::Playing(main)) return true;
     return std::any_of(shots.begin(), shots.end(),
                        [](const Shot& shot) { return Channels::Playing(shot.voice); });
 }
@@ -82,10 +75,6 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Update() {
-    if (waiting && Audio::Ready(*ownClip)) {
-        waiting = false;
-        main = Channels::Start(*ownClip, loop, Level(1));
-    }
     const float target = muted ? 0.f : 1.f;
     if (fade != target && fadeSeconds <= 0) {
         fade = target;

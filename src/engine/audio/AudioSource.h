@@ -41,8 +41,7 @@ public:
     /// that swap mute flags cross-fade this way.
     float fadeSeconds = 0;
 
-    /// Starts the source's clip from its beginning, replacing the one it was playing. Music still
-    /// decoding starts in the first frame that it is ready, and counts as playing meanwhile.
+    /// Starts the source's clip from its beginning, replacing the one it was playing.
     void Play();
     /// Stops its clip and every one-shot it is playing.
     void Stop();
@@ -71,7 +70,6 @@ private:
     bool muted = false;
     float fade = 1;
     Voice main;
-    bool waiting = false;  // played, and its clip is still decoding
     std::vector<Shot> shots;
 };
 

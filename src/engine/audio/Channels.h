@@ -5,6 +5,7 @@
 namespace engine {
 
 class AudioClip;
+class MusicStreams;
 
 /// One play of a clip on one mixer channel. A channel is reused once its sound has ended, so a
 /// voice also carries the serial of its play: a stale voice reads as ended and ignores changes.
@@ -13,11 +14,12 @@ struct Voice {
     std::uint64_t serial = 0;
 };
 
-/// The mixer's channels, shared by every audio source. The mix adds channels up, so each voice's
-/// level is set before it starts, and a sound that finds every channel busy is dropped.
+/// The mixer's channels, shared by every audio source, and the voices of music read as it plays,
+/// numbered after them. The mix adds voices up, so each voice's level is set before it starts,
+/// and a sound that finds every channel busy is dropped.
 class Channels {
 public:
-    static void Open(int count);
+    static void Open(int count, MusicStreams& music);
     static void Close();
 
     /// Starts the clip at the level (0 to 1); an invalid voice when it cannot play.

@@ -20,12 +20,6 @@ protected:
         calm = engine::Audio::LoadMusic("calm");
         click = engine::Audio::LoadClip("simpleInterfaceClicks_1");
         ASSERT_TRUE(calm && click);
-        // Music decodes in the background; these tests play it as a long clip of its own.
-        const auto start = std::chrono::steady_clock::now();
-        while (!engine::Audio::Ready(*calm) &&
-               std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(engine::Audio::Ready(*calm));
     }
 
     AudioSource& MakeSource(const std::string& name = "source") {
@@ -130,41 +124,30 @@ TEST_F(AudioSourceTest, SwitchingTheObjectOffStopsItsSounds) {
     EXPECT_TRUE(source->isPlaying());
 }
 
-// Music decodes in the background, so that the start does not wait for it: its length is known
-// at once, a source that plays it meanwhile counts as playing, and tracks asked for together are
-// ready together, so that the sources that played them start them in the same frame.
-TEST_F(AudioSourceTest, MusicPlayedWhileItDecodesStartsOnceTheTracksAreIn) {
-    engine::Audio::Close();  // the device closing while a track decodes waits for it
-    engine::Audio::Open();
-    ASSERT_EQ(engine::Audio::LoadMusic("calm"), calm);
+// Music is read from its file as it plays: both tracks of the battle sound at once from their
+// first frame, the same track may play on several sources, and a device closed and opened again
+// plays it as before.
+TEST_F(AudioSourceTest, MusicPlaysAtOnceOnSeveralSourcesAndAfterTheDeviceReopens) {
     engine::Audio::Close();
+    EXPECT_EQ(engine::Audio::LoadMusic("calm"), nullptr);  // no device
     engine::Audio::Open();
-
     const engine::AudioClip* battle = engine::Audio::LoadMusic("battle");
     ASSERT_EQ(engine::Audio::LoadMusic("calm"), calm);
     ASSERT_NE(battle, nullptr);
     EXPECT_GT(battle->length(), 45.f);
     EXPECT_GT(calm->length(), 45.f);
     std::vector<AudioSource*> tracks;
-    for (const engine::AudioClip* clip : {calm, battle}) {
+    for (const engine::AudioClip* clip : {calm, battle, calm}) {
         AudioSource& track = MakeSource(clip->name());
         track.SetClip(clip);
         track.loop = true;
         track.Play();
-        EXPECT_TRUE(track.isPlaying());
         tracks.push_back(&track);
     }
-    const auto start = std::chrono::steady_clock::now();
-    while (!engine::Audio::Ready(*battle) &&
-           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ASSERT_TRUE(engine::Audio::Ready(*battle));
-    EXPECT_TRUE(engine::Audio::Ready(*calm));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     Step();
     for (AudioSource* track : tracks) {
-        EXPECT_TRUE(track->isPlaying());
+        EXPECT_TRUE(track->isPlaying()) << track->object().name();
         track->Stop();
         EXPECT_FALSE(track->isPlaying());
     }
