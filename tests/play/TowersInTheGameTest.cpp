@@ -15,6 +15,7 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,7 @@ TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
 // With a tower on every slot of a level, no tower's body covers another's: a corner may touch.
 TEST_F(TowersInTheGame, TowersOnNeighbouringSlotsStandClearOfEachOther) {
     constexpr float kTouch = 0.05f;  // square world units
-    for (const int level : {1, 2, 4}) {
+    for (const int level : {1, 2, 3, 4}) {
         game::DataManager::Instance->data.unlockedMapLevel = level;
         game::MapManager::Instance->SelectLevel(level);
         driver->Advance(0.5);
@@ -136,30 +137,40 @@ TEST_F(TowersInTheGame, TowersOnNeighbouringSlotsStandClearOfEachOther) {
     }
 }
 
-TEST_F(TowersInTheGame, TheSecondLevelsOuterSlotsAreSuppliedAcrossItsLinks) {
-    game::DataManager::Instance->data.unlockedMapLevel = 2;
-    game::MapManager::Instance->SelectLevel(2);
-    driver->Advance(0.5);
-    const game::MapLevelRuntimeData* level = game::MapManager::Instance->CurrentLevelData();
-    ASSERT_NE(level, nullptr);
-    ASSERT_EQ(level->level, 2);
-    EXPECT_EQ(level->workerLinks.size(), 2u);
-    ASSERT_EQ(Game().buildingSlots.size(), 12u);
-    // The wall stands from the fourth wave on and closes the yard: only the links lead out.
-    ASSERT_NO_FATAL_FAILURE(RaiseTheWall());
+// Each level with a yard outside the wall supplies a tower there through its gates, between the
+// slots that flank them.
+TEST_F(TowersInTheGame, OuterSlotsAreSuppliedAcrossTheLinks) {
+    struct Yarded {
+        int level;
+        std::size_t links;
+        std::size_t slots;
+    };
+    for (const Yarded expected : {Yarded{2, 2, 12}, Yarded{3, 1, 14}, Yarded{4, 2, 12}}) {
+        SCOPED_TRACE(expected.level);
+        game::DataManager::Instance->data.unlockedMapLevel = expected.level;
+        game::MapManager::Instance->SelectLevel(expected.level);
+        driver->Advance(0.5);
+        const game::MapLevelRuntimeData* level = game::MapManager::Instance->CurrentLevelData();
+        ASSERT_NE(level, nullptr);
+        ASSERT_EQ(level->level, expected.level);
+        EXPECT_EQ(level->workerLinks.size(), expected.links);
+        ASSERT_EQ(Game().buildingSlots.size(), expected.slots);
+        // The wall stands from the fourth wave on and closes the yard: only the links lead out.
+        ASSERT_NO_FATAL_FAILURE(RaiseTheWall());
 
-    // The outer slots stand beyond the wall's oval, to either side.
-    game::BuildingSlot* outer = nullptr;
-    for (game::BuildingSlot* slot : Game().buildingSlots)
-        if (slot->object().position().x > 8) outer = slot;
-    ASSERT_NE(outer, nullptr);
-    game::DataManager::Instance->data.money = 1000;
-    outer->BuyTower();
-    driver->Advance(1);
-    game::Node* tower = TowerOn(*outer);
-    ASSERT_NE(tower, nullptr);
-    for (int i = 0; i < 600 && tower->tower->bullets <= 0; ++i) driver->Advance(0.1);
-    EXPECT_GT(tower->tower->bullets, 0);
+        // The outer slots stand beyond the wall's oval, to the side.
+        game::BuildingSlot* outer = nullptr;
+        for (game::BuildingSlot* slot : Game().buildingSlots)
+            if (std::abs(slot->object().position().x) > 8 && !TowerOn(*slot)) outer = slot;
+        ASSERT_NE(outer, nullptr);
+        game::DataManager::Instance->data.money = 1000;
+        outer->BuyTower();
+        driver->Advance(1);
+        game::Node* tower = TowerOn(*outer);
+        ASSERT_NE(tower, nullptr);
+        for (int i = 0; i < 600 && tower->tower->bullets <= 0; ++i) driver->Advance(0.1);
+        EXPECT_GT(tower->tower->bullets, 0);
+    }
 }
 
 }  // namespace
