@@ -121,9 +121,7 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(at, values.size() - 1)];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     int zombies = 150;
     CLI::App cli{"siege: the frame cost of the game at its worst"};
     cli.add_option("--zombies", zombies, "Zombies kept alive")->check(CLI::Range(1, 5000));
@@ -215,4 +213,16 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(folder);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Whatever the run throws past its own clean-up ends it with a message, not an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "siege: %s\n", error.what());
+        return 1;
+    }
 }

@@ -86,8 +86,7 @@ engine::Routine AdContainer::ShowTeaser() {
 }
 
 void AdContainer::ShowAd() {
-    const AdsManager* ads = AdsManager::Instance.get();
-    if (!ads || !ads->IsAvailable() || WaveRunning()) return;
+    if (!AdsManager::AdReady() || WaveRunning()) return;
     const DataManager* data = DataManager::Instance.get();
     const Settings* settings = CurrentSettings();
     if (!settings || data->GetTotalWaveProgress() < settings->showAdsAtWave) return;

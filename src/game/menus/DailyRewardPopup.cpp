@@ -172,10 +172,7 @@ engine::Routine DailyRewardPopup::ButtonRefreshLoop() {
             buttonRefreshRoutine.Reset();
             co_return;
         }
-        if (buttonAd) {
-            const AdsManager* ads = AdsManager::Instance.get();
-            buttonAd->interactable = ads && ads->IsAvailable();
-        }
+        if (buttonAd) buttonAd->interactable = AdsManager::AdReady();
         co_await engine::Seconds{kAdButtonPeriod};
     }
 }

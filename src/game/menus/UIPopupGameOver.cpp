@@ -18,11 +18,6 @@
 namespace game {
 namespace {
 
-bool AdReady() {
-    const AdsManager* ads = AdsManager::Instance.get();
-    return ads && ads->IsAvailable();
-}
-
 void SetShown(engine::Object* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -34,7 +29,7 @@ void UIPopupGameOver::Setup() {
     _step = 0;
     if (GameManager* game = GameManager::Instance.get()) game->preventAttack = true;
     SetShown(specialObject, false);
-    const bool adReady = AdReady();
+    const bool adReady = AdsManager::AdReady();
     SetShown(bonusObject, adReady);
     SetShown(noAdsObject, !adReady);
     if (adReady) {
@@ -68,7 +63,7 @@ engine::Routine UIPopupGameOver::RefreshWhileOpen() {
 }
 
 void UIPopupGameOver::UpdateData() {
-    const bool adReady = AdReady();
+    const bool adReady = AdsManager::AdReady();
     const int s = _step;
     // The step text counts the bonuses; after the last one it stays at the last.
     if (bonusStepText)
@@ -88,7 +83,7 @@ void UIPopupGameOver::UpdateData() {
 }
 
 void UIPopupGameOver::OnGetBonusClick() {
-    if (AdReady()) AdsManager::Instance->ShowAd(AdType::GameOver);
+    if (AdsManager::AdReady()) AdsManager::Instance->ShowAd(AdType::GameOver);
 }
 
 void UIPopupGameOver::GiveReward() {

@@ -133,8 +133,7 @@ void UIPopupRewardMenu::SetupRewards() {
 }
 
 void UIPopupRewardMenu::CheckAvailableAD() {
-    const AdsManager* ads = AdsManager::Instance.get();
-    if (rewardButton) rewardButton->SetActive(ads && ads->IsAvailable());
+    if (rewardButton) rewardButton->SetActive(AdsManager::AdReady());
 }
 
 void UIPopupRewardMenu::Claim() {

@@ -17,11 +17,6 @@
 namespace game {
 namespace {
 
-bool AdReady() {
-    const AdsManager* ads = AdsManager::Instance.get();
-    return ads && ads->IsAvailable();
-}
-
 SaveData* Save() {
     DataManager* data = DataManager::Instance.get();
     return data ? &data->data : nullptr;
@@ -71,7 +66,7 @@ bool UIShopAds::CanClaimReward() {
     const SaveData* save = Save();
     if (!save || StepCount() == 0 || !ProgressAllows()) return false;
     if (save->shopAdIndex == 0) return true;
-    if (save->shopAdIndex < StepCount()) return AdReady();
+    if (save->shopAdIndex < StepCount()) return AdsManager::AdReady();
     return false;
 }
 

@@ -42,10 +42,6 @@ bool WaveRunning() {
     return enemies && enemies->waveActive;
 }
 
-void LogEvent(const std::string& name) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->LogEvent(name);
-}
-
 void LogStep(const std::string& phase, int step) {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.get())
         analytics->LogEvent("tutorial", phase, step);
@@ -216,7 +212,7 @@ void TutorialManager::ShowTutorial(int step) {
         game->leftMenu->SetActive(true);
         if (game->animatorLeftMenu) game->animatorLeftMenu->SetBool(AnimationHash::Close, false);
     } else if (step == 1) {
-        LogEvent("tutorial_begin");
+        AnalyticsManager::Log("tutorial_begin");
     }
 
     towerChecked = false;
@@ -502,7 +498,7 @@ void TutorialManager::FinishStep() {
         if (curStep == 6) {
             tutorialMode = false;
             SetCameraDrag(true);
-            LogEvent("tutorial_complete");
+            AnalyticsManager::Log("tutorial_complete");
             EventManager::ExecuteEvent(EventManagerEnum::GAME_STATE);
             if (EnemyUIManager* ui = EnemyUIManager::Instance.get()) ui->RefreshSpawnButton();
         } else if (curStep == 5) {
