@@ -181,4 +181,14 @@ std::optional<AtlasRegion> Atlas::Add(const void* pixels, int pitch, int width, 
     return region;
 }
 
+std::optional<AtlasRegion> Atlas::Reuse(const AtlasRegion& room, const void* pixels, int pitch,
+                                        int width, int height) {
+    if (width <= 0 || height <= 0 || width > room.width || height > room.height)
+        return std::nullopt;
+    if (room.page >= pages.size() || pages[room.page].dedicated) return std::nullopt;
+    const AtlasRegion region{room.page, room.x, room.y, width, height};
+    Upload(region, pixels, pitch);
+    return region;
+}
+
 }  // namespace engine

@@ -36,6 +36,11 @@ public:
     /// Packs straight-alpha RGBA pixels (4 bytes a pixel, rows `pitch` bytes apart). Nothing
     /// when the atlas is full: it is then cleared at the next BeginFrame.
     std::optional<AtlasRegion> Add(const void* pixels, int pitch, int width, int height);
+    /// Packs pixels into the room of a region given up, at its top left, when they fit in it
+    /// and it lies on a shared page; nothing otherwise. The room must be of this generation,
+    /// and its old picture not drawn in this frame.
+    std::optional<AtlasRegion> Reuse(const AtlasRegion& room, const void* pixels, int pitch,
+                                     int width, int height);
     /// A small opaque white block, for lines and untextured particles.
     const AtlasRegion& White() const { return white; }
     /// A magenta block that stands in for a picture that cannot be shown.

@@ -193,6 +193,7 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit, R
     if (!entry.info.valid) return atlas.StandIn();
     if (entry.generation != atlas.Generation()) {
         entry.variants.clear();
+        entry.spare.clear();
         entry.lastAsked = kNothingAsked;
         ++entry.copiesChanged;
         entry.generation = atlas.Generation();
@@ -269,6 +270,7 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit, R
         std::copy(entry.densities.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                   entry.densities.begin() + static_cast<std::ptrdiff_t>(entry.variants.size()),
                   entry.densities.begin() + static_cast<std::ptrdiff_t>(at));
+        entry.spare.push_back({stalest->room, stalest->usedFrame});
         entry.variants.erase(stalest);
     }
     entry.lastAsked = kNothingAsked;  // a new copy may fit better
@@ -299,10 +301,33 @@ const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
         return nullptr;
     }
     ++rasterCount;
-    const auto region = atlas.Add(made.data(), pixels.x * 4, pixels.x, pixels.y);
+    // A picture drawn at more sizes than it keeps copies of gives up one copy for each new one:
+    // the new one goes into the smallest room given up that holds it, as copies made again and
+    // again would otherwise fill the atlas until it is packed afresh.
+    const std::uint64_t frame = atlas.Frame();
+    const auto fits = [&](const Room& spare) {
+        return spare.drawnFrame < frame && spare.room.width >= pixels.x &&
+               spare.room.height >= pixels.y;
+    };
+    auto smallest = entry.spare.end();
+    for (auto it = entry.spare.begin(); it != entry.spare.end(); ++it) {
+        if (fits(*it) &&
+            (smallest == entry.spare.end() ||
+             it->room.width * it->room.height < smallest->room.width * smallest->room.height))
+            smallest = it;
+    }
+    std::optional<AtlasRegion> region, room;
+    if (smallest != entry.spare.end()) {
+        region = atlas.Reuse(smallest->room, made.data(), pixels.x * 4, pixels.x, pixels.y);
+        if (region) {
+            room = smallest->room;
+            entry.spare.erase(smallest);
+        }
+    }
+    if (!region) region = room = atlas.Add(made.data(), pixels.x * 4, pixels.x, pixels.y);
     if (!region) return nullptr;
     entry.densities[entry.variants.size()] = pixelsPerUnit;
-    entry.variants.push_back({pixelsPerUnit, *region, atlas.Frame()});
+    entry.variants.push_back({pixelsPerUnit, *region, frame, *room});
     return &entry.variants.back().region;
 }
 

@@ -70,14 +70,21 @@ private:
         float pixelsPerUnit;
         AtlasRegion region;
         std::uint64_t usedFrame;  // the atlas frame it was last drawn in
+        AtlasRegion room;         // what it holds in the atlas, at least its region
     };
-    // Copies kept per picture; beyond it the one drawn longest ago makes room (its atlas room
-    // comes back when the atlas is next packed from scratch).
+    // The atlas room of a copy given up, which a later copy no larger than it is packed into.
+    struct Room {
+        AtlasRegion room;
+        std::uint64_t drawnFrame;  // the copy's last frame; its room is free after it
+    };
+    // Copies kept per picture; beyond it the one drawn longest ago makes room, which the
+    // picture's next copies that fit in it take over.
     static constexpr std::size_t kMaxVariants = 12;
     struct Entry {
         SpriteInfo info;
         std::string source;  // the SVG text, kept for rasterising at other sizes
         std::vector<Variant> variants;
+        std::vector<Room> spare;  // rooms of copies given up
         // The variants' densities side by side, as the search for a fitting copy reads them.
         std::array<float, kMaxVariants> densities{};
         // The pixels per unit that rasterising keeps within, from the size of the long side.

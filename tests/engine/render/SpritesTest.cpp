@@ -235,6 +235,27 @@ TEST_F(RenderTest, TheCopyDrawnLongestAgoMakesRoomAndTheRestAreStillFound) {
     EXPECT_EQ(sprites.RasterCount(), 14);
 }
 
+TEST_F(RenderTest, APictureDrawnAtMoreSizesThanItKeepsReusesTheRoomOfTheCopiesItGivesUp) {
+    // Fourteen sizes in turn, too far apart to stand in for each other: each one drawn finds its
+    // copy given up for the size before, round after round. Made afresh each time, the copies
+    // (2 million pixels a round) would fill the first large page in a few rounds and start more.
+    WriteArt("ui/glow", Square(100, "#fff6c8"));
+    auto& sprites = graphics->Sprites();
+    const engine::SpriteId glow = sprites.Find("ui/glow");
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < 14; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", size " << i);
+            for (int frame = 0; frame < 10; ++frame) graphics->BeginFrame();
+            const float density = 10 * std::pow(1.35f, static_cast<float>(i - 13));
+            const engine::AtlasRegion& region = sprites.Region(glow, density);
+            ASSERT_NE(&region, &graphics->Pictures().StandIn());
+            EXPECT_EQ(region.width, static_cast<int>(std::ceil(100 * density - 0.01f)));
+        }
+    }
+    EXPECT_EQ(sprites.RasterCount(), 140);           // every size made again each round
+    EXPECT_EQ(graphics->Pictures().PageCount(), 2);  // the built-in blocks' and one large page
+}
+
 TEST_F(RenderTest, AFullAtlasShowsStandInsForAFrameAndThenPacksAfresh) {
     // Pictures as long as the largest raster each take a texture of their own, so a few of them
     // use up every page.
