@@ -40,7 +40,7 @@ void Channels::Open(int count, MusicStreams& music) {
     Mix_AllocateChannels(count);
     mixerChannels = count;
     streams = &music;
-    serials.assign(static_cast<std::size_t>(count + MusicStreams::kVoices), 0);
+    serials.assign(static_cast<std::size_t>(count) + MusicStreams::kVoices, 0);
 }
 
 void Channels::Close() {
