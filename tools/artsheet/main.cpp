@@ -2,6 +2,8 @@
 // at pictures and rigs side by side.
 #include "engine/core/Assets.h"
 
+#include "RunGuarded.h"
+
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
@@ -58,10 +60,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "artsheet: " << error.what() << '\n';
-        return 1;
-    }
+    return RunGuarded("artsheet", [&] { return Run(argc, argv); });
 }

@@ -5,6 +5,8 @@
 //
 //   configjoin OUTPUT ROOT_FILE --tables TABLE_FILE... --translations LANGUAGE_FILE...
 
+#include "RunGuarded.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -91,11 +93,8 @@ void Join(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
+    return RunGuarded("configjoin", [&] {
         Join(std::vector<std::string>(argv + 1, argv + argc));
         return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "configjoin: " << error.what() << '\n';
-        return 1;
-    }
+    });
 }

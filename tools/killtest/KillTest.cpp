@@ -6,6 +6,8 @@
 #include "game/save/SaveFile.h"
 #include "platform/desktop/Base64.h"
 
+#include "RunGuarded.h"
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -232,11 +234,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        // A folder that cannot be emptied or listed ends the run.
-        std::fprintf(stderr, "killtest: %s\n", error.what());
-        return 1;
-    }
+    return RunGuarded("killtest", [&] { return Run(argc, argv); });
 }

@@ -14,6 +14,8 @@
 #include "app/Options.h"
 #include "game/data/DataManager.h"
 
+#include "RunGuarded.h"
+
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -349,11 +351,5 @@ int PlayAndReport(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return PlayAndReport(argc, argv);
-    } catch (const std::exception& error) {
-        // An answer without the figures the report reads ends the run with its reason.
-        std::fprintf(stderr, "pace: %s\n", error.what());
-        return 1;
-    }
+    return RunGuarded("pace", [&] { return PlayAndReport(argc, argv); });
 }

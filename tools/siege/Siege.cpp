@@ -25,6 +25,8 @@
 #include "game/workers/WorkerManager.h"
 #include "game/world/GameManager.h"
 
+#include "RunGuarded.h"
+
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -218,11 +220,5 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Whatever the run throws past its own clean-up ends it with a message, not an abort.
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "siege: %s\n", error.what());
-        return 1;
-    }
+    return RunGuarded("siege", [&] { return Run(argc, argv); });
 }

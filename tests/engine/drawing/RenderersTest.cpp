@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -85,6 +86,33 @@ TEST_F(FieldTest, OtherRenderersKeepTheirPlaceAmongTheGatheredSprites) {
     Dot(5, {0, 0}).GetComponent<engine::SpriteRenderer>()->SetSprite("");
     Dot(6, {0, 0});
     EXPECT_EQ(DrawnTags(), (std::vector<int>{1, 2, 4, 6}));
+}
+
+// Pooled zombies are switched off and on again every wave. A game that draws nothing meanwhile
+// (minimised, or played headless) must not keep a hole in the list for every time one went.
+TEST_F(FieldTest, HolesOfRenderersSwitchedOffAreClosedWithoutDrawing) {
+    std::vector<Object*> crowd;
+    for (int tag = 1; tag <= 100; ++tag)
+        crowd.push_back(&Dot(static_cast<std::uint8_t>(tag), {0, 0}));
+    Object& wall = Dot(200, {0, 0});  // stays on throughout
+    std::size_t longest = 0;
+    for (int wave = 0; wave < 200; ++wave) {
+        for (Object* zombie : crowd) zombie->SetActive(false);
+        // Each wave sends them back in another order, all but the last one.
+        for (std::size_t i = 0; i + 1 < crowd.size(); ++i)
+            crowd[(i * 37 + static_cast<std::size_t>(wave)) % crowd.size()]->SetActive(true);
+        longest = std::max(longest, engine::FieldRenderer::ListLength());
+    }
+    EXPECT_LE(longest, 2 * (crowd.size() + 1) + 64);
+    // The renderers left on still draw, each once, the one kept on first and the rest in the
+    // order the last wave switched them on.
+    std::vector<int> expected{200};
+    for (std::size_t i = 0; i + 1 < crowd.size(); ++i)
+        expected.push_back(static_cast<int>((i * 37 + 199) % crowd.size()) + 1);
+    EXPECT_EQ(DrawnTags(), expected);
+    wall.SetActive(false);
+    expected.erase(expected.begin());
+    EXPECT_EQ(DrawnTags(), expected);
 }
 
 }  // namespace
