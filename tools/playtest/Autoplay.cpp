@@ -260,40 +260,32 @@ Prices Survey(Driver& driver) {
     return prices;
 }
 
-// Merges towers of one level in pairs until no pair is left.
-void Merge(Driver& driver) {
-    for (int round = 0; round < 12; ++round) {
-        std::map<int, Json> waiting;  // a tower of each level that waits for its pair
-        bool merged = false;
-        const Json state = driver.State();
-        for (const Json& tower : state["towers"]) {
-            const int level = tower["level"];
-            const auto other = waiting.find(level);
-            if (other == waiting.end()) {
-                waiting[level] = tower;
-                continue;
-            }
-            driver.Drag({tower["x"].get<float>(), tower["y"].get<float>()},
-                        {other->second["x"].get<float>(), other->second["y"].get<float>()});
-            driver.Advance(0.5);
-            ClearPopups(driver);  // the first tower of a new level is announced
-            merged = true;
-            break;  // the towers moved: look again
-        }
-        if (!merged) return;
+// Merges two towers of the lowest level that has a pair: that frees a slot and leaves the
+// others standing where they cover the wall. Returns whether there was a pair.
+bool MergeLowestPair(Driver& driver) {
+    std::map<int, std::vector<Json>> byLevel;
+    const Json state = driver.State();
+    for (const Json& tower : state["towers"]) byLevel[tower["level"].get<int>()].push_back(tower);
+    for (const auto& [level, towers] : byLevel) {
+        if (towers.size() < 2) continue;
+        driver.Drag({towers[1]["x"].get<float>(), towers[1]["y"].get<float>()},
+                    {towers[0]["x"].get<float>(), towers[0]["y"].get<float>()});
+        driver.Advance(0.5);
+        ClearPopups(driver);  // the first tower of a new level is announced
+        return true;
     }
+    return false;
 }
 
-// Whether a slot is still free; asked of the field, so only when nothing lies over it.
+// Merges towers in pairs until no pair is left (the player who buys nothing more).
+void Merge(Driver& driver) {
+    for (int round = 0; round < 12; ++round)
+        if (!MergeLowestPair(driver)) return;
+}
+
+// Whether a slot is still free, counted by the game: an offer's card may hide slots on screen.
 bool FreeSlot(Driver& driver) {
-    CloseMenu(driver);
-    const Json state = driver.State();
-    const Json ui = driver.Ui();
-    int slots = 0;
-    for (const Json& item : ui["items"])
-        slots += item["path"].get<std::string>().starts_with("field/") ? 1 : 0;
-    // Every tower stands on a slot: a field showing fewer items than towers is covered.
-    return slots == 0 || slots > static_cast<int>(state["towers"].size());
+    return driver.State().value("freeSlots", 0) > 0;
 }
 
 // Buys from one shop while `wanted` agrees and the coins last; returns what it asks now.
@@ -309,7 +301,7 @@ double BuyFrom(Driver& driver, const std::string& shop, Wanted wanted) {
             if (!affordable(CheapestSlot(driver.Ui(), &slot))) break;
             TapItem(driver, slot);
             if (Money(driver) >= before) break;
-            if (!FreeSlot(driver)) Merge(driver);  // towers spread over the slots cover more
+            if (!FreeSlot(driver)) MergeLowestPair(driver);  // room for the next one
         }
         return CheapestSlot(driver.Ui());
     }
@@ -402,7 +394,7 @@ bool TutorialDone(const Json& state) {
 // Between waves: spend the coins across every shop, merging towers only when the slots are
 // full, then the gems.
 void Build(Driver& driver) {
-    if (!FreeSlot(driver)) Merge(driver);
+    if (!FreeSlot(driver)) MergeLowestPair(driver);
     Prices prices = Survey(driver);
     // The coins are spread over the shops: each buy goes to the shop that would have had the
     // least of this break's spending after it, towers counting for two since they merge.

@@ -57,6 +57,7 @@ void AddGameState(nlohmann::ordered_json& state) {
     state["waveActive"] = enemies->waveActive;
     state["enemyCount"] = enemies->enemyCount;
     state["gameOver"] = gameManager->gameOver;
+    state["freeSlots"] = gameManager->CountUsableTowerSlots() - gameManager->CountBuiltSlots();
     state["wallHealth"] = wall->wallHealth;
     state["maxWallHealth"] = wall->maxWallHealth;
     state["towers"] = nlohmann::ordered_json::array();
