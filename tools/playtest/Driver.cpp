@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <sstream>
+#include <thread>
 
 namespace playtest {
 namespace {
@@ -116,6 +117,9 @@ Driver::Driver(const app::Options& options) : game(options, true) {
         const auto words = Words(args);
         if (words.size() == 1 && (words[0] == "on" || words[0] == "off")) {
             timing = words[0] == "on";
+            // From here on every frame is drawn, as in the window, which makes the atlas's first
+            // page before its first frame.
+            if (timing) game.graphics().Pictures().MakeFirstPage();
             return Json{{"ok", true}};
         }
         if (!words.empty()) return Fail("frames takes on, off or nothing");
@@ -162,12 +166,20 @@ void Driver::Frame() {
         return;
     }
     const int rastered = game.graphics().Sprites().RasterCount();
+    const int glyphs = game.graphics().Fonts().RasterCount();
     const auto began = std::chrono::steady_clock::now();
     game.Step(kFrame);
     game.Render();
     const double micros =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count();
     engine::Input::BeginFrame();
+    // The window's frames last a refresh at least, and pictures are read on other threads
+    // meanwhile; while some are, a timed frame lasts as long, or the readers would get none of
+    // the time they have in the window.
+    if (game.graphics().Sprites().QueuedCount() > 0)
+        std::this_thread::sleep_until(
+            began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(kFrame)));
     ++timedFrames;
     if (slowest.size() < kSlowestKept || micros > slowest.back().micros) {
         if (slowest.size() == kSlowestKept) slowest.pop_back();
@@ -175,7 +187,8 @@ void Driver::Frame() {
                                      [&](const SlowFrame& frame) { return frame.micros < micros; });
         const engine::Scene* scene = engine::World::Get().activeScene();
         slowest.insert(at, {micros, running, scene ? scene->name() : "",
-                            game.graphics().Sprites().RasterCount() - rastered});
+                            game.graphics().Sprites().RasterCount() - rastered,
+                            game.graphics().Fonts().RasterCount() - glyphs});
     }
 }
 
@@ -186,7 +199,8 @@ Driver::Json Driver::FrameTimes() {
         frames.push_back({{"us", std::lround(frame.micros)},
                           {"during", frame.during},
                           {"scene", frame.scene},
-                          {"pictures", frame.pictures}});
+                          {"pictures", frame.pictures},
+                          {"glyphs", frame.glyphs}});
     Json answer{{"ok", true}, {"frames", timedFrames}, {"slowest", frames}};
     slowest.clear();
     timedFrames = 0;

@@ -56,6 +56,7 @@ private:
         std::string during;  // the command that was running
         std::string scene;
         int pictures;  // pictures rasterised in it
+        int glyphs;    // and glyphs
     };
     static constexpr std::size_t kSlowestKept = 12;
 

@@ -81,6 +81,10 @@ void Atlas::BeginFrame() {
     AddBuiltIns();
 }
 
+void Atlas::MakeFirstPage() {
+    if (blocksAlone) NewPage(largestPage, largestPage, false);
+}
+
 SDL_Texture* Atlas::Texture(TextureId page) const {
     return page < pages.size() ? pages[page].texture : nullptr;
 }

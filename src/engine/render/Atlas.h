@@ -22,8 +22,9 @@ struct AtlasRegion {
 };
 
 /// A few large textures that pictures and glyphs are packed into, shelf by shelf, so that most
-/// of a frame samples one texture and goes out in few draw calls. Until the first picture comes,
-/// only the built-in blocks are held, on a texture of a few pixels. A picture too large for a
+/// of a frame samples one texture and goes out in few draw calls. Until the first picture comes
+/// (or the host asks for the first page), only the built-in blocks are held, on a texture of a
+/// few pixels. A picture too large for a
 /// page gets a texture of its own. When every page is full, the next frame starts the atlas
 /// afresh and whatever is drawn then is packed again.
 class Atlas {
@@ -41,6 +42,9 @@ public:
     /// and its old picture not drawn in this frame.
     std::optional<AtlasRegion> Reuse(const AtlasRegion& room, const void* pixels, int pitch,
                                      int width, int height);
+    /// Makes the first large page now, for a host that is about to draw: made in the frame of
+    /// the first picture, it stalls that frame while the driver clears it.
+    void MakeFirstPage();
     /// A small opaque white block, for lines and untextured particles.
     const AtlasRegion& White() const { return white; }
     /// A magenta block that stands in for a picture that cannot be shown.

@@ -25,7 +25,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 }  // namespace
 
-Display::Display(const DisplayOptions& options) {
+Display::Display(const DisplayOptions& options) : offscreen(options.offscreen) {
     // Offscreen wins over whatever driver the environment names; otherwise the environment
     // (or SDL's own choice) decides.
     if (options.offscreen) {

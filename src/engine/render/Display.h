@@ -54,11 +54,14 @@ public:
     /// For the engine's drawing code only.
     SDL_Renderer* NativeRenderer() const { return renderer; }
     int MaxTextureSize() const { return maxTextureSize; }
+    /// Whether it draws into memory only, with no window shown.
+    bool Offscreen() const { return offscreen; }
 
 private:
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     int maxTextureSize = 2048;
+    bool offscreen = false;
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ const glm::mat3x2 kIdentity({1, 0}, {0, 1}, {0, 0});
 // What a frame spends on rasterising ahead; with the frame's own work it stays well inside one
 // refresh.
 constexpr std::chrono::microseconds kWarmUpPerFrame{4000};
+// What a frame spends on packing pictures read on other threads.
+constexpr std::chrono::microseconds kPackingPerFrame{2000};
 
 }  // namespace
 
@@ -39,13 +41,18 @@ Graphics::Graphics(Display& display, const std::filesystem::path& artFolder)
       atlas(display),
       sprites(atlas, artFolder),
       fonts(atlas),
-      warmUp(*this) {}
+      warmUp(*this) {
+    // A window draws from its first frame on; an offscreen display (the tools, the tests) makes
+    // the page only once it draws.
+    if (!display.Offscreen()) atlas.MakeFirstPage();
+}
 
 void Graphics::BeginFrame() {
     const glm::vec2 size = display.DrawableSize();
     camera.SetViewport(size);
     canvas.SetViewport(size);
     atlas.BeginFrame();
+    sprites.TakeQueued(kPackingPerFrame);
     list.Clear();
     warmUp.Run(kWarmUpPerFrame);
 }

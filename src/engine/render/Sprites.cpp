@@ -1,8 +1,5 @@
 #include "engine/render/Sprites.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -178,7 +175,19 @@ void SpriteLibrary::Load(Entry& entry) {
     entry.leastDensity = kMinRasterPixels / longSide;
     entry.greatestDensity = kMaxRasterPixels / longSide;
     entry.info.valid = true;
-    entry.source = std::move(*source);
+    entry.source = std::make_shared<const std::string>(std::move(*source));
+}
+
+SpriteLibrary::Entry& SpriteLibrary::Current(SpriteId sprite) {
+    Entry& entry = entries[sprite];
+    if (entry.generation != atlas.Generation()) {
+        entry.variants.clear();
+        entry.spare.clear();
+        entry.lastAsked = kNothingAsked;
+        ++entry.copiesChanged;
+        entry.generation = atlas.Generation();
+    }
+    return entry;
 }
 
 const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
@@ -189,15 +198,8 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit) {
 const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit, RegionHint& hint) {
     if (sprite == 0) return atlas.White();
     if (sprite >= entries.size()) return atlas.StandIn();
-    Entry& entry = entries[sprite];
-    if (!entry.info.valid) return atlas.StandIn();
-    if (entry.generation != atlas.Generation()) {
-        entry.variants.clear();
-        entry.spare.clear();
-        entry.lastAsked = kNothingAsked;
-        ++entry.copiesChanged;
-        entry.generation = atlas.Generation();
-    }
+    if (!entries[sprite].info.valid) return atlas.StandIn();
+    Entry& entry = Current(sprite);
     const std::uint64_t frame = atlas.Frame();
     // Which copy fits depends on the density and the copies alone: a drawer that asks for what
     // it asked for last, with the copies unchanged, gets the copy it got.
@@ -256,12 +258,29 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit, R
         nearest->usedFrame = frame;
         return nearest->region;
     }
+    // A picture with no copy yet whose copy is being read waits for it rather than reading it
+    // twice; what comes may not fit, and is then the nearest.
+    if (!nearest && entry.reading.ticket != 0) {
+        const std::uint64_t ticket = entry.reading.ticket;
+        TakeRead(sprite, Await(ticket));
+        return Region(sprite, pixelsPerUnit, hint);
+    }
     if (nearest) ++sharperCopies;
+    const float made = DensityToMake(entry, need);
+    MakeRoomForCopy(entry);
+    const AtlasRegion* region = Rasterise(entry, made);
+    return region ? *region : atlas.StandIn();
+}
+
+float SpriteLibrary::DensityToMake(const Entry& entry, float need) const {
     const bool creeping =
         std::any_of(entry.variants.begin(), entry.variants.end(), [need](const Variant& variant) {
             return variant.pixelsPerUnit < need && variant.pixelsPerUnit * kReuseRatio >= need;
         });
-    const float made = creeping ? std::min(need * kCreepHeadroom, entry.greatestDensity) : need;
+    return creeping ? std::min(need * kCreepHeadroom, entry.greatestDensity) : need;
+}
+
+void SpriteLibrary::MakeRoomForCopy(Entry& entry) {
     if (entry.variants.size() >= kMaxVariants) {
         const auto stalest = std::min_element(
             entry.variants.begin(), entry.variants.end(),
@@ -275,22 +294,27 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit, R
     }
     entry.lastAsked = kNothingAsked;  // a new copy may fit better
     ++entry.copiesChanged;
-    entry.rasterFrame = frame;
-    const AtlasRegion* region = Rasterise(entry, made);
-    return region ? *region : atlas.StandIn();
+    entry.rasterFrame = atlas.Frame();
+}
+
+std::pair<float, glm::ivec2> SpriteLibrary::MasterFor(const Entry& entry,
+                                                      float pixelsPerUnit) const {
+    // Reading the SVG costs the same at a few pixels as at a few dozen: a small picture is read
+    // once at a larger size, kept, and its copies up to that size are shrunk from it.
+    const float larger = std::min(pixelsPerUnit * kMasterHeadroom, entry.greatestDensity);
+    const glm::ivec2 masterPixels = PixelSize(entry.info.size, larger);
+    if (masterPixels.x * masterPixels.y > kMasterPixels) return {0.0f, {0, 0}};
+    return {larger, masterPixels};
 }
 
 const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
     const glm::ivec2 pixels = PixelSize(entry.info.size, pixelsPerUnit);
-    // Reading the SVG costs the same at a few pixels as at a few dozen: a small picture is read
-    // once at a larger size, kept, and its copies up to that size are shrunk from it.
     if (entry.master.density < pixelsPerUnit) {
-        const float larger = std::min(pixelsPerUnit * kMasterHeadroom, entry.greatestDensity);
-        const glm::ivec2 masterPixels = PixelSize(entry.info.size, larger);
-        if (masterPixels.x * masterPixels.y <= kMasterPixels) {
+        const auto [density, masterPixels] = MasterFor(entry, pixelsPerUnit);
+        if (density > 0) {
             if (!RenderSvg(entry, masterPixels, entry.master.pixels)) return nullptr;
             entry.master.size = masterPixels;
-            entry.master.density = larger;
+            entry.master.density = density;
         }
     }
     std::vector<std::uint32_t> made;
@@ -300,6 +324,11 @@ const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
     } else if (!RenderSvg(entry, pixels, made)) {
         return nullptr;
     }
+    return Pack(entry, pixelsPerUnit, pixels, made);
+}
+
+const AtlasRegion* SpriteLibrary::Pack(Entry& entry, float pixelsPerUnit, glm::ivec2 pixels,
+                                       const std::vector<std::uint32_t>& made) {
     ++rasterCount;
     // A picture drawn at more sizes than it keeps copies of gives up one copy for each new one:
     // the new one goes into the smallest room given up that holds it, as copies made again and
@@ -332,30 +361,106 @@ const AtlasRegion* SpriteLibrary::Rasterise(Entry& entry, float pixelsPerUnit) {
 }
 
 bool SpriteLibrary::RenderSvg(Entry& entry, glm::ivec2 pixels, std::vector<std::uint32_t>& out) {
-    SDL_RWops* stream =
-        SDL_RWFromConstMem(entry.source.data(), static_cast<int>(entry.source.size()));
-    SDL_Surface* raster = stream ? IMG_LoadSizedSVG_RW(stream, pixels.x, pixels.y) : nullptr;
-    if (stream) SDL_RWclose(stream);
-    SDL_Surface* rgba =
-        raster ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(raster);
-    if (!rgba) {
-        if (!entry.warned) Log::Warning("Broken picture {}: {}", entry.info.name, SDL_GetError());
-        entry.warned = true;
-        entry.info.valid = false;
-        return false;
+    std::string error;
+    if (ReadSvgPixels(*entry.source, pixels, out, error)) return true;
+    Broken(entry, error);
+    return false;
+}
+
+void SpriteLibrary::Broken(Entry& entry, const std::string& why) {
+    if (!entry.warned) Log::Warning("Broken picture {}: {}", entry.info.name, why);
+    entry.warned = true;
+    entry.info.valid = false;
+}
+
+void SpriteLibrary::Queue(SpriteId sprite, float pixelsPerUnit) {
+    if (sprite == 0 || sprite >= entries.size() || !entries[sprite].info.valid) return;
+    Entry& entry = Current(sprite);
+    if (entry.reading.ticket != 0) return;
+    const float need = std::clamp(pixelsPerUnit > 0 ? pixelsPerUnit : 0, entry.leastDensity,
+                                  entry.greatestDensity);
+    const bool fits =
+        std::any_of(entry.variants.begin(), entry.variants.end(), [need](const Variant& variant) {
+            return variant.pixelsPerUnit >= need * 0.999f &&
+                   variant.pixelsPerUnit <= need * kReuseRatio;
+        });
+    if (fits) return;
+    const float made = DensityToMake(entry, need);
+    Entry::Reading reading{0, made, 0, PixelSize(entry.info.size, made)};
+    if (entry.master.density >= made) {
+        // Shrinking from the master kept costs less than handing it over.
+        MakeRoomForCopy(entry);
+        Pack(entry, made, reading.pixels,
+             ShrinkPicture(entry.master.pixels, entry.master.size, reading.pixels,
+                           entry.master.density / made));
+        return;
     }
-    // The rasteriser rounds its own scale up and may add an empty row or column past the size
-    // asked for; it is cut off so that tiles meet without a seam.
-    out.assign(static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y), 0);
-    const int rows = std::min(rgba->h, pixels.y), columns = std::min(rgba->w, pixels.x);
-    for (int y = 0; y < rows; ++y)
-        std::memcpy(out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixels.x),
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(columns) * 4);
-    SDL_FreeSurface(rgba);
-    return true;
+    glm::ivec2 read = reading.pixels;
+    if (const auto [density, masterPixels] = MasterFor(entry, made); density > 0) {
+        reading.masterDensity = density;
+        read = masterPixels;
+    }
+    reading.ticket = readers.Queue(entry.source, read);
+    entry.reading = reading;
+    readingFor.emplace(reading.ticket, sprite);
+}
+
+void SpriteLibrary::TakeQueued(std::chrono::microseconds budget) {
+    for (SvgReaders::Read& read : readers.TakeRead()) arrived.push_back(std::move(read));
+    const auto end = std::chrono::steady_clock::now() + budget;
+    // Packing a large copy costs a frame more than a millisecond: what the budget leaves waits
+    // for the next frame.
+    while (!arrived.empty()) {
+        SvgReaders::Read read = std::move(arrived.front());
+        arrived.pop_front();
+        const auto owner = readingFor.find(read.ticket);
+        if (owner != readingFor.end()) TakeRead(owner->second, std::move(read));
+        if (std::chrono::steady_clock::now() >= end) break;
+    }
+}
+
+void SpriteLibrary::FinishQueued() {
+    while (!readingFor.empty()) {
+        const auto [ticket, sprite] = *readingFor.begin();
+        TakeRead(sprite, Await(ticket));
+    }
+}
+
+SvgReaders::Read SpriteLibrary::Await(std::uint64_t ticket) {
+    const auto found = std::find_if(arrived.begin(), arrived.end(),
+                                    [ticket](const auto& read) { return read.ticket == ticket; });
+    if (found == arrived.end()) return readers.Wait(ticket);
+    SvgReaders::Read read = std::move(*found);
+    arrived.erase(found);
+    return read;
+}
+
+void SpriteLibrary::TakeRead(SpriteId sprite, SvgReaders::Read read) {
+    readingFor.erase(read.ticket);
+    Entry& entry = entries[sprite];
+    if (entry.reading.ticket != read.ticket) return;
+    const Entry::Reading reading = entry.reading;
+    entry.reading = {};
+    if (!read.ok) {
+        Broken(entry, read.error);
+        return;
+    }
+    // The atlas packed afresh meanwhile: the copy is still worth making.
+    Current(sprite);
+    std::vector<std::uint32_t> made;
+    if (reading.masterDensity > 0) {
+        if (entry.master.density < reading.masterDensity) {
+            entry.master.pixels = std::move(read.pixels);
+            entry.master.size = PixelSize(entry.info.size, reading.masterDensity);
+            entry.master.density = reading.masterDensity;
+        }
+        made = ShrinkPicture(entry.master.pixels, entry.master.size, reading.pixels,
+                             entry.master.density / reading.pixelsPerUnit);
+    } else {
+        made = std::move(read.pixels);
+    }
+    MakeRoomForCopy(entry);
+    Pack(entry, reading.pixelsPerUnit, reading.pixels, made);
 }
 
 void SpriteLibrary::Preload(std::string_view subfolder, float pixelsPerUnit) {
@@ -365,9 +470,7 @@ void SpriteLibrary::Preload(std::string_view subfolder, float pixelsPerUnit) {
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it->path().extension() != ".svg") continue;
-        std::string name =
-            std::filesystem::relative(it->path(), folder).replace_extension().generic_string();
-        names.push_back(std::move(name));
+        names.push_back(it->path().lexically_relative(folder).replace_extension().generic_string());
     }
     if (error)
         Log::Warning("Could not list the pictures in {}: {}", root.string(), error.message());

@@ -3,10 +3,13 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +18,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/SvgReaders.h"
 
 namespace engine {
 
@@ -62,6 +66,17 @@ public:
     /// Reads and rasterises every picture under a folder of the art folder ("ui"), for screens
     /// that must not stall on first show.
     void Preload(std::string_view folder, float pixelsPerUnit);
+    /// Has a copy at that density made on the readers' threads, for a picture without one that
+    /// fits; it comes into the atlas in a later frame (TakeQueued), or at once when the picture
+    /// is drawn with no copy at all before then.
+    void Queue(SpriteId sprite, float pixelsPerUnit);
+    /// Packs copies read since the last frame, one at a time until the budget is spent; each
+    /// frame begins with it.
+    void TakeQueued(std::chrono::microseconds budget);
+    /// Waits for every queued copy and packs it.
+    void FinishQueued();
+    /// Copies queued and not yet packed.
+    std::size_t QueuedCount() const { return readingFor.size(); }
     /// How many rasterisations ran, for tests and the frame statistics.
     int RasterCount() const { return rasterCount; }
 
@@ -82,7 +97,7 @@ private:
     static constexpr std::size_t kMaxVariants = 12;
     struct Entry {
         SpriteInfo info;
-        std::string source;  // the SVG text, kept for rasterising at other sizes
+        std::shared_ptr<const std::string> source;  // the SVG, kept for other sizes
         std::vector<Variant> variants;
         std::vector<Room> spare;  // rooms of copies given up
         // The variants' densities side by side, as the search for a fitting copy reads them.
@@ -97,6 +112,13 @@ private:
         std::uint32_t generation = 0;
         std::uint64_t rasterFrame = 0;  // the atlas frame of the latest copy
         bool warned = false;
+        // A copy being read on the readers' threads: its ticket (0 for none), the density it
+        // is for, and that of the master it is read as (0 when read at its own size).
+        struct Reading {
+            std::uint64_t ticket = 0;
+            float pixelsPerUnit = 0, masterDensity = 0;
+            glm::ivec2 pixels{0, 0};
+        } reading;
         // A small picture's pixels as read from its SVG at a density above its copies', which
         // they are shrunk from; none (density 0) for a large one.
         struct Master {
@@ -107,7 +129,27 @@ private:
     };
 
     void Load(Entry& entry);
+    /// The entry, its copies dropped when the atlas was packed afresh since it was last asked.
+    Entry& Current(SpriteId sprite);
+    /// Drops the copy drawn longest ago when the picture keeps as many as it may, before a new
+    /// one is made.
+    void MakeRoomForCopy(Entry& entry);
+    /// The density a copy is made at when `need` is asked for: a little above it for a size
+    /// that creeps up past its copies.
+    float DensityToMake(const Entry& entry, float need) const;
+    /// The master that a copy at that density is shrunk from when none is kept that covers it:
+    /// its density and size, or a density of 0 when the picture is too large for one.
+    std::pair<float, glm::ivec2> MasterFor(const Entry& entry, float pixelsPerUnit) const;
     const AtlasRegion* Rasterise(Entry& entry, float pixelsPerUnit);
+    /// Packs a copy of `pixels` size into the atlas as the picture's copy at that density.
+    const AtlasRegion* Pack(Entry& entry, float pixelsPerUnit, glm::ivec2 pixels,
+                            const std::vector<std::uint32_t>& made);
+    /// Makes the picture's copy from what the readers read for it.
+    void TakeRead(SpriteId sprite, SvgReaders::Read read);
+    /// What the readers read for a ticket, waiting for it if need be.
+    SvgReaders::Read Await(std::uint64_t ticket);
+    /// Marks the picture broken, warning once.
+    void Broken(Entry& entry, const std::string& why);
     /// Reads the picture's SVG into RGBA pixels of that size; false (and the picture marked
     /// broken) when it cannot be read.
     bool RenderSvg(Entry& entry, glm::ivec2 pixels, std::vector<std::uint32_t>& out);
@@ -124,6 +166,9 @@ private:
     };
     std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>> byName;
     int rasterCount = 0;
+    SvgReaders readers;
+    std::unordered_map<std::uint64_t, SpriteId> readingFor;  // by ticket
+    std::deque<SvgReaders::Read> arrived;                    // read and not yet packed
     std::uint64_t budgetFrame = 0;  // the atlas frame that sharperCopies counts in
     int sharperCopies = 0;
 };

@@ -20,8 +20,8 @@ void WarmUp::Pictures(std::string_view folder, float pixelsPerUnit) {
     for (auto it = std::filesystem::recursive_directory_iterator(root, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it->path().extension() != ".svg") continue;
-        names.push_back(
-            std::filesystem::relative(it->path(), art).replace_extension().generic_string());
+        // Lexically: relative() would resolve both paths on disk for every file.
+        names.push_back(it->path().lexically_relative(art).replace_extension().generic_string());
     }
     if (error)
         Log::Warning("Could not list the pictures in {}: {}", root.string(), error.message());
@@ -42,9 +42,10 @@ void WarmUp::Glyphs(std::string_view text, FontId font, int pixelSize, int outli
 bool WarmUp::Run(std::chrono::microseconds budget) {
     if (Left() == 0) return true;
     const auto end = std::chrono::steady_clock::now() + budget;
-    // Glyphs first: they are quick, and every screen has text.
+    // Pictures first: queuing one costs the frame little, and they are read meanwhile on other
+    // threads, while the glyphs are rasterised here.
     while (!glyphs.empty() || !pictures.empty()) {
-        if (!glyphs.empty()) {
+        if (pictures.empty()) {
             const Glyph glyph = glyphs.front();
             glyphs.pop_front();
             FontLibrary& fonts = graphics.Fonts();
@@ -52,13 +53,18 @@ bool WarmUp::Run(std::chrono::microseconds budget) {
             const FontId face = fonts.Pick(glyph.font, glyph.code, false).face;
             fonts.Glyph(face, glyph.code, glyph.pixelSize, false, glyph.outline);
         } else {
+            // Read on the readers' threads; the frames that follow pack what they read.
             SpriteLibrary& sprites = graphics.Sprites();
-            sprites.Region(sprites.Find(pictures.front().name), pictures.front().pixelsPerUnit);
+            sprites.Queue(sprites.Find(pictures.front().name), pictures.front().pixelsPerUnit);
             pictures.pop_front();
         }
         if (std::chrono::steady_clock::now() >= end) break;
     }
     return Left() == 0;
+}
+
+std::size_t WarmUp::Left() const {
+    return pictures.size() + glyphs.size() + graphics.Sprites().QueuedCount();
 }
 
 }  // namespace engine

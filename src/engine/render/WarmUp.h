@@ -14,8 +14,9 @@ namespace engine {
 
 class Graphics;
 
-/// Rasterising done ahead of a screen's first drawing, a little in each frame, queued during a
-/// wait (the loading screen), so that the screen does not stall when it first shows. Each picture
+/// Rasterising done ahead of a screen's first drawing, queued during a wait (the loading
+/// screen), so that the screen does not stall when it first shows: glyphs a little in each
+/// frame, pictures on the sprite library's reading threads. Each picture
 /// gets a copy at the density it is expected at, and each character a copy at one size, plain and
 /// outlined: drawn at another size, that copy stands in while the exact one is made within the
 /// frame's budget.
@@ -29,10 +30,11 @@ public:
     /// Every character of a text, in a font and at a pixel size, plain and with an outline.
     void Glyphs(std::string_view text, FontId font, int pixelSize, int outline);
 
-    /// Does the queued work, glyphs first, one piece at a time until the budget is spent; a piece
-    /// is never cut short. True when nothing is left.
+    /// Does the queued work, pictures first (handed to the readers), one piece at a time until
+    /// the budget is spent; a piece is never cut short. True when nothing is left.
     bool Run(std::chrono::microseconds budget);
-    std::size_t Left() const { return pictures.size() + glyphs.size(); }
+    /// Pieces not yet done, pictures still being read included.
+    std::size_t Left() const;
 
 private:
     // Reading a picture's file and finding a character's font are part of the work.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "RenderFixture.h"
 
@@ -24,10 +26,16 @@ TEST_F(RenderTest, WarmingUpLeavesNothingToRasteriseOnTheFirstFrame) {
     warmUp.Pictures("field", 0.3f);
     warmUp.Glyphs("Wave 12: 你好", font, 24, 2);
     EXPECT_EQ(warmUp.Left(), 3u + 2 * 10);  // ten characters, plain and outlined
-    // No budget at all still moves one piece on in each frame.
+    // No budget at all still moves one piece on in each frame: the first picture, to the readers.
+    engine::SpriteLibrary& sprites = graphics->Sprites();
     EXPECT_FALSE(warmUp.Run(std::chrono::microseconds(0)));
-    EXPECT_EQ(warmUp.Left(), 3u + 2 * 10 - 1);
-    for (int frame = 0; frame < 100 && warmUp.Left() > 0; ++frame) graphics->BeginFrame();
+    EXPECT_EQ(sprites.QueuedCount() + static_cast<std::size_t>(sprites.RasterCount()), 1u);
+    EXPECT_EQ(graphics->Fonts().RasterCount(), 0);
+    for (int frame = 0; frame < 100 && warmUp.Left() > sprites.QueuedCount(); ++frame)
+        graphics->BeginFrame();
+    // The pictures are read on other threads and come in a later frame by themselves; waiting
+    // for them here keeps the test from racing the readers.
+    sprites.FinishQueued();
     EXPECT_EQ(warmUp.Left(), 0u);
     const int pictures = graphics->Sprites().RasterCount();
     const int glyphs = graphics->Fonts().RasterCount();
@@ -53,6 +61,41 @@ TEST_F(RenderTest, WarmingUpLeavesNothingToRasteriseOnTheFirstFrame) {
     EXPECT_EQ(graphics->Sprites().RasterCount(), pictures);
     EXPECT_EQ(graphics->Fonts().RasterCount(), glyphs);
     EXPECT_TRUE(warnings.empty());
+}
+
+// A picture read ahead is read once: queued again meanwhile, it is not read twice, and drawn
+// before it comes, the frame waits for it rather than reading it itself. A copy still being read
+// when the atlas is packed afresh comes into the new one.
+TEST_F(RenderTest, PicturesReadAheadAreReadOnceAndWaitedForWhenDrawnFirst) {
+    WriteArt("ui/big", Square(200, "#f7ecd2"));
+    WriteArt("ui/small", Square(20, "#ffd23f"));
+    engine::SpriteLibrary& sprites = graphics->Sprites();
+    const engine::SpriteId big = sprites.Find("ui/big"), small = sprites.Find("ui/small");
+    sprites.Queue(big, 1);
+    sprites.Queue(small, 1.5f);
+    sprites.Queue(big, 1.1f);  // the copy on its way fits
+    EXPECT_EQ(sprites.QueuedCount(), 2u);
+
+    const engine::AtlasRegion& drawn = sprites.Region(big, 1);
+    EXPECT_EQ(drawn.width, 200);
+    EXPECT_EQ(sprites.RasterCount(), 1);
+    sprites.FinishQueued();
+    EXPECT_EQ(sprites.QueuedCount(), 0u);
+    EXPECT_EQ(sprites.RasterCount(), 2);
+    EXPECT_EQ(sprites.Region(small, 1.5f).width, 30);
+    EXPECT_EQ(sprites.Region(big, 1.1f).width, 200);
+    EXPECT_EQ(sprites.RasterCount(), 2);
+
+    // Packed afresh while a copy is read: it comes into the new pages.
+    sprites.Queue(big, 2);
+    std::vector<std::uint32_t> filler(512 * 512, 0xffffffffu);
+    while (graphics->Pictures().Add(filler.data(), 512 * 4, 512, 512)) {
+    }
+    graphics->BeginFrame();
+    sprites.FinishQueued();
+    ASSERT_EQ(warnings.size(), 1u);  // the atlas was full
+    EXPECT_EQ(sprites.Region(big, 2).width, 400);
+    EXPECT_EQ(sprites.RasterCount(), 3);
 }
 
 }  // namespace
