@@ -16,8 +16,13 @@ namespace {
 // the first is made only when the first picture comes: a game that never draws (the headless
 // tools) holds none.
 constexpr int kLargestPageSize = 4096;
-// Enough for every picture of a level at a phone's density, several times over.
-constexpr int kMaxPages = 8;
+// The pages after the first are smaller: the driver clears a page whole when it is made, about
+// a millisecond for each 4 MB, in the frame that needs it, while the first is made before the first
+// frame. A picture larger than this gets a later page that holds it.
+constexpr int kLaterPageSize = 1024;
+// Enough for every picture of a level at a phone's density, several times over, in pixels of all
+// pages together: eight large pages' worth.
+constexpr std::int64_t kMostPixels = 8LL * kLargestPageSize * kLargestPageSize;
 // Transparent pixels around each picture, so that filtering never reads a neighbour.
 constexpr int kPadding = 2;
 constexpr int kBlockSize = 4;
@@ -53,6 +58,7 @@ Atlas::~Atlas() {
 void Atlas::Release() {
     for (Page& page : pages) SDL_DestroyTexture(page.texture);
     pages.clear();
+    pixelsHeld = 0;
 }
 
 void Atlas::AddBuiltIns() {
@@ -94,7 +100,12 @@ int Atlas::PageSize(TextureId page) const {
 }
 
 std::optional<TextureId> Atlas::NewPage(int width, int height, bool dedicated) {
-    if (static_cast<int>(pages.size()) >= kMaxPages) return std::nullopt;
+    // A texture of a picture's own counts as a large page at least: a few of them are as much
+    // as the driver holds of a few large pages.
+    const std::int64_t side = largestPage;
+    const std::int64_t area =
+        std::max(static_cast<std::int64_t>(width) * height, dedicated ? side * side : 0);
+    if (pixelsHeld + area > kMostPixels) return std::nullopt;
     SDL_Texture* texture = MakeTexture(display.NativeRenderer(), width, height);
     if (!texture) return std::nullopt;
     // The page is not cleared: every picture is uploaded with its padding, and nothing samples
@@ -108,6 +119,7 @@ std::optional<TextureId> Atlas::NewPage(int width, int height, bool dedicated) {
               {},
               0};
     pages.push_back(std::move(page));
+    pixelsHeld += area;
     const auto index = static_cast<TextureId>(pages.size() - 1);
     // The blocks move to the first large page, so that lines and pictures share its texture.
     if (!dedicated && blocksAlone && index > 0) {
@@ -172,7 +184,16 @@ std::optional<AtlasRegion> Atlas::Add(const void* pixels, int pitch, int width, 
             if (!pages[i].dedicated) region = Place(static_cast<TextureId>(i), width, height);
         }
         if (!region) {
-            if (const auto page = NewPage(largestPage, largestPage, false)) {
+            // The first large page is made as large as may be; later ones hold the picture.
+            int side = largestPage;
+            if (!blocksAlone) {
+                side = kLaterPageSize;
+                while (side < largestPage &&
+                       (side < width + 2 * kPadding || side < height + 2 * kPadding))
+                    side *= 2;
+                side = std::min(side, largestPage);
+            }
+            if (const auto page = NewPage(side, side, false)) {
                 region = Place(*page, width, height);
             }
         }

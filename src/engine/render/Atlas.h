@@ -21,12 +21,12 @@ struct AtlasRegion {
     int width = 0, height = 0;
 };
 
-/// A few large textures that pictures and glyphs are packed into, shelf by shelf, so that most
-/// of a frame samples one texture and goes out in few draw calls. Until the first picture comes
-/// (or the host asks for the first page), only the built-in blocks are held, on a texture of a
-/// few pixels. A picture too large for a
-/// page gets a texture of its own. When every page is full, the next frame starts the atlas
-/// afresh and whatever is drawn then is packed again.
+/// Textures that pictures and glyphs are packed into, shelf by shelf, so that most of a frame
+/// samples one texture and goes out in few draw calls: one large page, and smaller ones when it
+/// is full. Until the first picture comes (or the host asks for the first page), only the
+/// built-in blocks are held, on a texture of a few pixels. A picture too large for a page gets a
+/// texture of its own. When every page is full, the next frame starts the atlas afresh and
+/// whatever is drawn then is packed again.
 class Atlas {
 public:
     explicit Atlas(Display& display);
@@ -96,7 +96,8 @@ private:
     std::uint32_t generation = 0;
     std::uint64_t frame = 0;
     bool full = false;
-    bool blocksAlone = false;  // the built-in blocks are still on their own small texture
+    bool blocksAlone = false;     // the built-in blocks are still on their own small texture
+    std::int64_t pixelsHeld = 0;  // by all pages together
 };
 
 }  // namespace engine

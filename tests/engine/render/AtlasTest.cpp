@@ -55,4 +55,26 @@ TEST_F(RenderTest, TheAtlasMakesItsLargePagesOnlyAsPicturesCome) {
     EXPECT_TRUE(warnings.empty());
 }
 
+// The driver clears a page whole when it is made, in the frame that needs it: a page after the
+// first is a small one, unless the picture that opens it needs a larger one.
+TEST_F(RenderTest, PagesAfterTheFirstAreSmallUnlessAPictureNeedsMore) {
+    engine::Atlas& atlas = graphics->Pictures();
+    atlas.MakeFirstPage();
+    ASSERT_EQ(atlas.PageCount(), 2);
+    const int first = atlas.PageSize(1);
+    const int side = 1000;
+    const std::vector<std::uint32_t> block(static_cast<std::size_t>(side) * side, 0xff336699u);
+    while (atlas.PageCount() == 2) ASSERT_TRUE(atlas.Add(block.data(), side * 4, side, side));
+    EXPECT_LT(atlas.PageSize(2), first);
+    EXPECT_GE(atlas.PageSize(2), side);
+
+    const int wide = 1500;
+    const std::vector<std::uint32_t> large(static_cast<std::size_t>(wide) * 10, 0xff336699u);
+    const auto region = atlas.Add(large.data(), wide * 4, wide, 10);
+    ASSERT_TRUE(region);
+    EXPECT_GE(atlas.PageSize(region->page), wide);
+    EXPECT_LE(atlas.PageSize(region->page), first);
+    EXPECT_TRUE(warnings.empty());
+}
+
 }  // namespace
