@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -19,9 +20,10 @@ namespace {
 constexpr int kMeasureSize = 128;
 constexpr int kMaxPixelSize = 1024;
 constexpr int kMaxOutline = 64;
-// New glyphs rasterised in one frame before stand-ins are used, a few milliseconds' worth; the
-// rest of a screenful of new text follows in the next frames.
-constexpr int kGlyphsPerFrame = 32;
+// Time a frame spends rasterising glyphs at new sizes before stand-ins are used; the rest of a
+// screenful of new text follows in the next frames. By the clock, as a large outlined glyph
+// costs as much as a dozen small plain ones. A glyph with no size made yet is made regardless.
+constexpr std::chrono::microseconds kGlyphTimePerFrame{2000};
 // While a glyph's size moves, a copy this close in size stands in for the frames below after a
 // glyph was last made. A larger copy drawn smaller stays sharp for longer than a smaller one
 // drawn larger.
@@ -222,7 +224,7 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
     }
     if (budgetFrame != atlas.Frame()) {
         budgetFrame = atlas.Frame();
-        rasterisedThisFrame = 0;
+        spentThisFrame = {};
     }
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     outline = std::clamp(outline, 0, kMaxOutline);
@@ -241,18 +243,19 @@ const GlyphImage& FontLibrary::Glyph(FontId face, char32_t code, int pixelSize, 
         return glyphs.at(best->second);
     };
     if (!sizes.empty()) {
-        if (rasterisedThisFrame >= kGlyphsPerFrame) return nearest();
+        if (spentThisFrame >= kGlyphTimePerFrame) return nearest();
         const GlyphImage& close = nearest();
         const bool moving = atlas.Frame() < family.madeIn + kSettleFrames;
         if (moving && close.pixelSize <= pixelSize * kLargerStandIn &&
             close.pixelSize * kSmallerStandIn >= pixelSize)
             return close;
     }
-    ++rasterisedThisFrame;
     ++rasterCount;
     Face* source = FaceAt(face);
+    const auto began = std::chrono::steady_clock::now();
     std::optional<GlyphImage> image =
         source ? Rasterise(*source, code, pixelSize, bold, outline) : GlyphImage{};
+    spentThisFrame += std::chrono::steady_clock::now() - began;
     if (!image) {
         // The atlas is full until the next frame packs it afresh. Nothing is kept, so that the
         // glyph is made then; until then another size stands in, or the glyph is left out.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,9 +55,9 @@ public:
     float LineHeight(FontId font) const;
 
     /// The glyph of `code` in `face` at a pixel size, with an outline of `outline` pixels when
-    /// above 0 (drawn under the fill in the outline colour). When many new glyphs were made this
-    /// frame, or the atlas has no room left until it is packed afresh, a copy at another size may
-    /// come back; its pixelSize tells how to scale it.
+    /// above 0 (drawn under the fill in the outline colour). When this frame has spent its time
+    /// on new glyphs, or the atlas has no room left until it is packed afresh, a copy at another
+    /// size may come back; its pixelSize tells how to scale it.
     const GlyphImage& Glyph(FontId face, char32_t code, int pixelSize, bool bold, int outline);
     /// How many glyphs were rasterised, for tests and the frame statistics.
     int RasterCount() const { return rasterCount; }
@@ -83,7 +84,7 @@ private:
     std::unordered_map<std::uint64_t, Family> families;
     std::uint32_t generation = 0;
     std::uint64_t budgetFrame = 0;
-    int rasterisedThisFrame = 0;
+    std::chrono::steady_clock::duration spentThisFrame{};  // rasterising, in budgetFrame
     int rasterCount = 0;
 };
 

@@ -27,9 +27,10 @@ constexpr float kCreepHeadroom = 1.2f;
 constexpr float kMinRasterPixels = 4;
 constexpr float kMaxRasterPixels = 4096;
 constexpr std::uint64_t kSettleFrames = 8;
-// Sharper copies made in one frame, beyond those of pictures that have no copy at all: a crowd
-// that first comes near the camera would otherwise stall one frame with a copy for each.
-constexpr int kSharperCopiesPerFrame = 2;
+// A sharper copy asked for by drawing is read on other threads and packed this many frames
+// later, the nearest copy standing in meanwhile: the frames between give the readers a refresh
+// or two, and which frame shows it does not hang on the readers' speed.
+constexpr std::uint64_t kSharperCopyFrames = 2;
 // A small picture is read from its SVG at this many times the density first asked for, and its
 // copies up to that density are shrunk from the pixels kept; only pictures of at most
 // kMasterPixels pixels at that density are kept so.
@@ -246,26 +247,27 @@ const AtlasRegion& SpriteLibrary::Region(SpriteId sprite, float pixelsPerUnit, R
             nearest = &variant;
         }
     }
+    // The nearest copy stands in while the one for this size is read on the readers' threads (a
+    // crowd that first comes near the camera would otherwise stall a frame with a copy for each).
     // While its size is moving (a popup scaling in, the camera zooming) a picture makes a new
-    // copy only every few frames and makes do with its nearest one between them; once it
-    // settles, the copy for its resting size follows.
-    const bool settling = frame < entry.rasterFrame + kSettleFrames;
-    if (frame != budgetFrame) {
-        budgetFrame = frame;
-        sharperCopies = 0;
-    }
-    if (nearest && (settling || sharperCopies >= kSharperCopiesPerFrame)) {
+    // copy only every few frames; once it settles, the copy for its resting size follows.
+    if (nearest) {
+        if (frame >= entry.rasterFrame + kSettleFrames) {
+            const std::uint32_t copies = entry.copiesChanged;
+            Request(sprite, pixelsPerUnit, frame + kSharperCopyFrames);
+            // Shrunk at once from the pixels kept: the copies have changed under `nearest`.
+            if (entry.copiesChanged != copies) return Region(sprite, pixelsPerUnit, hint);
+        }
         nearest->usedFrame = frame;
         return nearest->region;
     }
     // A picture with no copy yet whose copy is being read waits for it rather than reading it
     // twice; what comes may not fit, and is then the nearest.
-    if (!nearest && entry.reading.ticket != 0) {
+    if (entry.reading.ticket != 0) {
         const std::uint64_t ticket = entry.reading.ticket;
         TakeRead(sprite, Await(ticket));
         return Region(sprite, pixelsPerUnit, hint);
     }
-    if (nearest) ++sharperCopies;
     const float made = DensityToMake(entry, need);
     MakeRoomForCopy(entry);
     const AtlasRegion* region = Rasterise(entry, made);
@@ -373,7 +375,7 @@ void SpriteLibrary::Broken(Entry& entry, const std::string& why) {
     entry.info.valid = false;
 }
 
-void SpriteLibrary::Queue(SpriteId sprite, float pixelsPerUnit) {
+void SpriteLibrary::Request(SpriteId sprite, float pixelsPerUnit, std::uint64_t due) {
     if (sprite == 0 || sprite >= entries.size() || !entries[sprite].info.valid) return;
     Entry& entry = Current(sprite);
     if (entry.reading.ticket != 0) return;
@@ -386,7 +388,7 @@ void SpriteLibrary::Queue(SpriteId sprite, float pixelsPerUnit) {
         });
     if (fits) return;
     const float made = DensityToMake(entry, need);
-    Entry::Reading reading{0, made, 0, PixelSize(entry.info.size, made)};
+    Entry::Reading reading{0, due, made, 0, PixelSize(entry.info.size, made)};
     if (entry.master.density >= made) {
         // Shrinking from the master kept costs less than handing it over.
         MakeRoomForCopy(entry);
@@ -407,14 +409,26 @@ void SpriteLibrary::Queue(SpriteId sprite, float pixelsPerUnit) {
 
 void SpriteLibrary::TakeQueued(std::chrono::microseconds budget) {
     for (SvgReaders::Read& read : readers.TakeRead()) arrived.push_back(std::move(read));
+    std::vector<std::pair<std::uint64_t, SpriteId>> due;
+    for (const auto& [ticket, sprite] : readingFor) {
+        const std::uint64_t by = entries[sprite].reading.due;
+        if (by != 0 && by <= atlas.Frame()) due.emplace_back(ticket, sprite);
+    }
+    std::sort(due.begin(), due.end());  // in the order asked, whatever the map's
+    for (const auto& [ticket, sprite] : due) TakeRead(sprite, Await(ticket));
     const auto end = std::chrono::steady_clock::now() + budget;
     // Packing a large copy costs a frame more than a millisecond: what the budget leaves waits
-    // for the next frame.
-    while (!arrived.empty()) {
-        SvgReaders::Read read = std::move(arrived.front());
-        arrived.pop_front();
-        const auto owner = readingFor.find(read.ticket);
-        if (owner != readingFor.end()) TakeRead(owner->second, std::move(read));
+    // for the next frame. A sharper copy read early waits for its frame all the same.
+    for (auto it = arrived.begin(); it != arrived.end();) {
+        const auto owner = readingFor.find(it->ticket);
+        if (owner != readingFor.end() && entries[owner->second].reading.due != 0) {
+            ++it;
+            continue;
+        }
+        SvgReaders::Read read = std::move(*it);
+        it = arrived.erase(it);
+        if (owner == readingFor.end()) continue;
+        TakeRead(owner->second, std::move(read));
         if (std::chrono::steady_clock::now() >= end) break;
     }
 }

@@ -69,9 +69,10 @@ public:
     /// Has a copy at that density made on the readers' threads, for a picture without one that
     /// fits; it comes into the atlas in a later frame (TakeQueued), or at once when the picture
     /// is drawn with no copy at all before then.
-    void Queue(SpriteId sprite, float pixelsPerUnit);
-    /// Packs copies read since the last frame, one at a time until the budget is spent; each
-    /// frame begins with it.
+    void Queue(SpriteId sprite, float pixelsPerUnit) { Request(sprite, pixelsPerUnit, 0); }
+    /// Packs the sharper copies that drawing asked for two frames ago, waiting for them if need
+    /// be, then other copies read since the last frame, one at a time until the budget is spent;
+    /// each frame begins with it.
     void TakeQueued(std::chrono::microseconds budget);
     /// Waits for every queued copy and packs it.
     void FinishQueued();
@@ -116,6 +117,7 @@ private:
         // is for, and that of the master it is read as (0 when read at its own size).
         struct Reading {
             std::uint64_t ticket = 0;
+            std::uint64_t due = 0;  // the atlas frame that packs it at the latest; 0: any
             float pixelsPerUnit = 0, masterDensity = 0;
             glm::ivec2 pixels{0, 0};
         } reading;
@@ -129,6 +131,7 @@ private:
     };
 
     void Load(Entry& entry);
+    void Request(SpriteId sprite, float pixelsPerUnit, std::uint64_t due);
     /// The entry, its copies dropped when the atlas was packed afresh since it was last asked.
     Entry& Current(SpriteId sprite);
     /// Drops the copy drawn longest ago when the picture keeps as many as it may, before a new
@@ -169,8 +172,6 @@ private:
     SvgReaders readers;
     std::unordered_map<std::uint64_t, SpriteId> readingFor;  // by ticket
     std::deque<SvgReaders::Read> arrived;                    // read and not yet packed
-    std::uint64_t budgetFrame = 0;  // the atlas frame that sharperCopies counts in
-    int sharperCopies = 0;
 };
 
 /// RGBA pixels of `from` size made `ratio` times smaller each way into `to` size, each pixel the

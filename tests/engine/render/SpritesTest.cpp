@@ -132,17 +132,19 @@ TEST_F(RenderTest, PicturesAreRasterisedForTheSizeTheyAreDrawnAt) {
 
     EXPECT_EQ(sprites.Region(box, 0.75f).width, 75);
     // A little smaller reuses the copy; larger makes a sharper one, as a copy is never
-    // stretched up for long.
+    // stretched up for long. The copy it has stands in until the sharper one is read.
     settle();
     EXPECT_EQ(sprites.Region(box, 0.7f).width, 75);
     EXPECT_EQ(sprites.RasterCount(), 1);
-    EXPECT_EQ(sprites.Region(box, 1.5f).width, 150);
+    EXPECT_EQ(sprites.Region(box, 1.5f).width, 75);
     settle();
+    EXPECT_EQ(sprites.Region(box, 1.5f).width, 150);
     EXPECT_EQ(sprites.Region(box, 1.2f).width, 150);
     EXPECT_EQ(sprites.RasterCount(), 2);
     // Through a draw: a 2x transform with the picture stretched to twice its width needs 4x.
     settle();
     graphics->DrawImage(box, {0, 0, 200, 100}, Scaled(2), engine::Color::White(), 0, 0);
+    settle();
     EXPECT_EQ(sprites.RasterCount(), 3);
     EXPECT_EQ(sprites.Region(box, 4).width, 400);
     // 400 units at 0.3 are 120 pixels, not 121 with an empty column that shows between tiles.
@@ -215,10 +217,13 @@ TEST_F(RenderTest, TheCopyDrawnLongestAgoMakesRoomAndTheRestAreStillFound) {
         settle();
         sprites.Region(arm, densities.back());
     }
+    settle();
     ASSERT_EQ(sprites.RasterCount(), 12);
     graphics->BeginFrame();
     for (int i = 0; i < 12; ++i)
         if (i != 4) sprites.Region(arm, densities[static_cast<std::size_t>(i)]);
+    settle();
+    sprites.Region(arm, 100);
     settle();
     EXPECT_EQ(sprites.Region(arm, 100).width, 1000);
     EXPECT_EQ(sprites.RasterCount(), 13);
@@ -232,6 +237,7 @@ TEST_F(RenderTest, TheCopyDrawnLongestAgoMakesRoomAndTheRestAreStillFound) {
     EXPECT_EQ(sprites.RasterCount(), 13);
     settle();
     sprites.Region(arm, densities[4]);
+    settle();
     EXPECT_EQ(sprites.RasterCount(), 14);
 }
 
@@ -247,6 +253,8 @@ TEST_F(RenderTest, APictureDrawnAtMoreSizesThanItKeepsReusesTheRoomOfTheCopiesIt
             SCOPED_TRACE(testing::Message() << "round " << round << ", size " << i);
             for (int frame = 0; frame < 10; ++frame) graphics->BeginFrame();
             const float density = 10 * std::pow(1.35f, static_cast<float>(i - 13));
+            sprites.Region(glow, density);  // the sharper copy comes a few frames later
+            for (int frame = 0; frame < 3; ++frame) graphics->BeginFrame();
             const engine::AtlasRegion& region = sprites.Region(glow, density);
             ASSERT_NE(&region, &graphics->Pictures().StandIn());
             EXPECT_EQ(region.width, static_cast<int>(std::ceil(100 * density - 0.01f)));

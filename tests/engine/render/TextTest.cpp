@@ -192,10 +192,11 @@ TEST_F(TextTest, DrawingRasterisesAtTheRealPixelSizeWithOutlinesUnderFills) {
 
 TEST_F(TextTest, ATextScalingEveryFrameRasterisesABoundedNumberOfGlyphs) {
     auto& fonts = graphics->Fonts();
-    // A glyph growing by a pixel at a time, as in a popup scaling in: sizes close to one made
+    // A glyph growing by a few pixels a frame, as in a popup scaling in: sizes close to one made
     // borrow it, scaled, so only a few are made.
     int exact = 0;
     for (int size = 10; size < 400; ++size) {
+        if (size % 4 == 0) graphics->BeginFrame();
         const engine::GlyphImage& glyph = fonts.Glyph(latin, U'W', size, false, 0);
         if (glyph.pixelSize == size) ++exact;
         EXPECT_FALSE(glyph.blank);
