@@ -42,6 +42,9 @@ Graphics::Graphics(Display& display, const std::filesystem::path& artFolder)
       sprites(atlas, artFolder),
       fonts(atlas),
       warmUp(*this) {
+    // Fitted from the start, so that what is built before the first frame sees the real sizes.
+    camera.SetViewport(display.DrawableSize());
+    canvas.SetViewport(display.DrawableSize());
     // A window draws from its first frame on; an offscreen display (the tools, the tests) makes
     // the page only once it draws.
     if (!display.Offscreen()) atlas.MakeFirstPage();

@@ -2,6 +2,8 @@
 #include "scenes/sound/SoundManagerTemplate.h"
 
 #include "engine/drawing/Camera.h"
+#include "engine/drawing/Screen.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
@@ -14,6 +16,7 @@
 #include "scenes/ads/AdScreens.h"
 #include "scenes/loading/LoadingScreen.h"
 
+#include <algorithm>
 #include <string>
 
 namespace scenes {
@@ -39,6 +42,21 @@ engine::Image& Picture(engine::Object& object, const std::string& sprite) {
     image.SetSprite(sprite);
     image.raycastTarget = false;
     return image;
+}
+
+// The glow and the logo are the screen's large pictures: queued as it is built, they are read side
+// by side on the picture readers' threads, and the first frame waits for the slower of the two
+// rather than reading both in turn. Each at the density its box draws it at: the glow stretched
+// over its box, the logo fitted into its own.
+void ReadLargePictures(glm::vec2 glowBox, glm::vec2 logoBox, const std::string& logo) {
+    engine::Graphics* graphics = engine::Screen::graphics();
+    if (!graphics) return;
+    engine::SpriteLibrary& sprites = graphics->Sprites();
+    const float scale = graphics->canvas.Scale();
+    const engine::SpriteId glow = sprites.Find("ui/glow"), mark = sprites.Find(logo);
+    const glm::vec2 glowSize = sprites.Info(glow).size, logoSize = sprites.Info(mark).size;
+    sprites.Queue(glow, scale * std::max(glowBox.x / glowSize.x, glowBox.y / glowSize.y));
+    sprites.Queue(mark, scale * std::min(logoBox.x / logoSize.x, logoBox.y / logoSize.y));
 }
 
 void BuildFontMap(engine::Scene& scene) {
@@ -71,10 +89,11 @@ void BuildLoadingScreen(engine::Scene& scene) {
     screen.logos = {"logo/logo", "logo/logo_zh"};
 
     // A warm light behind the logo keeps its dark outline off the dark backdrop.
-    engine::Object& glow = Box(scene, "Glow", canvas, {0.5f, 0.34f}, {960, 720});
+    constexpr glm::vec2 kGlowBox{960, 720}, kLogoBox{600, 400};
+    engine::Object& glow = Box(scene, "Glow", canvas, {0.5f, 0.34f}, kGlowBox);
     Picture(glow, "ui/glow").alpha = kGlowAlpha;
 
-    engine::Object& logo = Box(scene, "Logo", canvas, {0.5f, 0.34f}, {600, 400});
+    engine::Object& logo = Box(scene, "Logo", canvas, {0.5f, 0.34f}, kLogoBox);
     screen.logo = &Picture(logo, screen.logos[0]);
     screen.logo->preserveAspect = true;
 
@@ -97,6 +116,7 @@ void BuildLoadingScreen(engine::Scene& scene) {
     line.style.shrinkToFit = true;
     line.style.minSize = 18;
     screen.quote = &quote;
+    ReadLargePictures(kGlowBox, kLogoBox, screen.logos[0]);
 }
 
 }  // namespace scenes

@@ -153,6 +153,15 @@ TEST_F(RenderTest, ANewWindowSizeRefitsTheViewsAtTheNextFrame) {
     EXPECT_FLOAT_EQ(graphics->canvas.Scale(), 1.5f);
 }
 
+// What a scene built before the first frame asks of the views (the loading screen's pictures
+// read ahead at the density they are drawn at) is what that frame draws with.
+TEST_F(RenderTest, TheViewsFitTheWindowBeforeTheFirstFrame) {
+    display->SetWindowSize({1080, 2520});
+    const engine::Graphics fresh(*display, art.Path());
+    EXPECT_FLOAT_EQ(fresh.camera.PixelsPerUnit(), 2520 / 32.0f);
+    EXPECT_FLOAT_EQ(fresh.canvas.Scale(), 1.5f);
+}
+
 TEST(Display, NoDisplayIsOneLineNamingWhatFailed) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = previous ? previous : "";
