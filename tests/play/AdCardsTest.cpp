@@ -67,7 +67,7 @@ TEST_F(AdCards, TheOffersKeepTheirWordsOffTheButtonAndTheColumnClear) {
         ASSERT_TRUE(card);
         card->SetActive(true);
         driver->Advance(1);  // the card's opening motion is over
-        const engine::Object* watch = card->Find("Card/Content/ButtonWatch");
+        const engine::Object* watch = card->Find("Body/Card/Content/ButtonWatch");
         ASSERT_TRUE(watch && watch->activeInHierarchy());
         std::vector<engine::Text*> texts;
         card->GetComponentsInChildren(texts);

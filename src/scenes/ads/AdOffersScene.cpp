@@ -26,10 +26,12 @@ namespace {
 constexpr const char* kSpinMotion = "ui_wheel_spin";
 
 // The offers stand over the field's upper right, under the top bar and left of the power-up
-// column, small enough to leave the fort's towers in view.
+// column, drawn at three quarters of their laid-out size so that they keep to the ground above
+// the fort and leave its towers in view.
 constexpr glm::vec2 kWheelCard{280, 370};
 constexpr glm::vec2 kFixedCard{240, 330};
 constexpr glm::vec2 kOfferOffset{-118, 100};
+constexpr float kCardScale = 0.75f;
 constexpr float kWatchHeight = 64;
 // How far the ribbon's folded ends reach in beyond the title's inset.
 constexpr float kRibbonEnds = 18;
@@ -118,13 +120,16 @@ struct Card {
 // It pops up and leaves by its motion, whose end hides it.
 Card MakeCard(engine::Object& canvas, const std::string& name, glm::vec2 size,
               const std::string& titleKey, const std::string& title) {
-    engine::Object& root = kit::Box(canvas, name, {1, 0}, size, {1, 0}, kOfferOffset);
+    engine::Object& root = kit::Box(canvas, name, {1, 0}, size * kCardScale, {1, 0}, kOfferOffset);
     kit::Animate(root, kit::kOfferMotion);
     root.AddComponent<game::CloseAnimation>();
+    // The card's motion scales its root; the smaller size is its body's own.
+    engine::Object& body = kit::Box(root, "Body", {1, 0}, size, {1, 0}, {0, 0});
+    body.SetLocalScale({kCardScale, kCardScale});
     engine::Object& paper =
-        kit::Panel(root, "Card", {0.5f, 0}, {size.x, size.y - 30}, true, {0.5f, 0}, {0, 30});
+        kit::Panel(body, "Card", {0.5f, 0}, {size.x, size.y - 30}, true, {0.5f, 0}, {0, 30});
     engine::Object& ribbon =
-        kit::Box(root, "Ribbon", {0.5f, 0}, {size.x * 0.86f, 72}, {0.5f, 0}, {0, 0});
+        kit::Box(body, "Ribbon", {0.5f, 0}, {size.x * 0.86f, 72}, {0.5f, 0}, {0, 0});
     kit::Picture(ribbon, "ui/popup_ribbon");
     engine::Object& heading = kit::Fill(ribbon, "Title", 12);
     auto* headingRect = heading.GetComponent<engine::RectTransform>();

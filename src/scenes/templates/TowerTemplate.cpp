@@ -27,9 +27,10 @@ constexpr glm::vec2 kPressOffset{0, 0.1f};
 constexpr glm::vec2 kFloorBox{1.4f, 0.7f};
 constexpr glm::vec2 kFloorOffset{0, -0.8f};
 constexpr glm::vec3 kMuzzle{0, 0.7f, 0};
-constexpr glm::vec3 kBadge{0.85f, 1.05f, 0};
-constexpr float kBadgeScale = 1.6f;
-constexpr glm::vec3 kBar{0, -1.25f, 0};
+// The level badge and the ammunition bar make one plate under the tower, clear of its neighbours.
+constexpr glm::vec3 kBadge{-0.5f, -1.25f, 0};
+constexpr float kBadgeScale = 1.4f;
+constexpr glm::vec3 kBar{0.48f, -1.25f, 0};
 constexpr float kRangeBuild = 2.2f;
 const engine::Color kAmmoColour = engine::Color::Rgb(0xf2c94c);
 const engine::Color kBuildColour = engine::Color::Rgb(0x6fcf97);
@@ -77,7 +78,9 @@ void BuildBar(engine::Scene& scene, engine::Object& node, game::Tower& tower) {
     frame.SetLocalPosition(kBar);
     auto& back = frame.AddComponent<engine::Image>();
     back.SetSprite("ui/bar_frame");
-    frame.AddComponent<FieldImage>().layer = engine::FieldLayer::Overlay;
+    auto& framed = frame.AddComponent<FieldImage>();
+    framed.layer = engine::FieldLayer::Overlay;
+    framed.size = {0.96f, 0.24f};
     engine::Object& fill = scene.CreateObject("Fill", &frame);
     auto& bar = fill.AddComponent<engine::Image>();
     bar.SetSprite("ui/bar_fill_tint");
@@ -85,7 +88,7 @@ void BuildBar(engine::Scene& scene, engine::Object& node, game::Tower& tower) {
     auto& drawn = fill.AddComponent<FieldImage>();
     drawn.layer = engine::FieldLayer::Overlay;
     drawn.order = 1;
-    drawn.size = {0.94f, 0.11f};
+    drawn.size = {0.9f, 0.16f};
     tower.progressBar = &bar;
     tower.fillColors = {kAmmoColour, kBuildColour};
 }
