@@ -95,6 +95,7 @@ Driver::Driver(const app::Options& options) : game(options, true) {
     AddCommand("shot", [this](const std::string& args) {
         const auto words = Words(args);
         if (words.size() != 1) return Fail("shot takes a file name");
+        if (!timing) Settle();
         if (!game.Draw(words[0])) return Fail("cannot write " + words[0]);
         return Json{{"ok", true}};
     });
@@ -189,6 +190,27 @@ void Driver::Frame() {
         slowest.insert(at, {micros, running, scene ? scene->name() : "",
                             game.graphics().Sprites().RasterCount() - rastered,
                             game.graphics().Fonts().RasterCount() - glyphs});
+    }
+}
+
+// A window has drawn many frames before anything is looked at; a first frame leaves glyphs past
+// its budget and pictures still being read to stand-ins. Unless every frame is drawn anyway, the
+// screen is drawn, without time passing, until those are made.
+void Driver::Settle() {
+    constexpr int kMostFrames = 120, kQuietFrames = 10;
+    int quiet = 0;
+    for (int i = 0; i < kMostFrames && quiet < kQuietFrames; ++i) {
+        engine::Graphics& graphics = game.graphics();
+        const int made = graphics.Sprites().RasterCount() + graphics.Fonts().RasterCount();
+        game.Render();
+        const bool reading = graphics.Sprites().QueuedCount() > 0;
+        quiet =
+            !reading && made == graphics.Sprites().RasterCount() + graphics.Fonts().RasterCount()
+                ? quiet + 1
+                : 0;
+        if (reading)
+            std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::duration<double>(kFrame)));
     }
 }
 

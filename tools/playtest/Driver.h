@@ -47,6 +47,7 @@ public:
 
 private:
     void Frame();
+    void Settle();
     Json Fail(const std::string& why) const;
     Json FrameTimes();
 
