@@ -73,7 +73,10 @@ void BuildUpgrades(const Context& context, game::PopupManager* popups) {
         TimeCapsule(frame.content, "Duration", "icons/upgrade_duration", -120, 196).first;
     popup.textCooldown =
         TimeCapsule(frame.content, "Cooldown", "icons/upgrade_cooldown", 120, 196).first;
-    popup.containerUpgrades = &RowColumn(frame.content, {580, 3 * (kRowHeight + kRowSpacing)}, 272);
+    constexpr float kRowsTop = 272;
+    popup.containerUpgrades =
+        &RowColumn(frame.content, {580, 3 * (kRowHeight + kRowSpacing)}, kRowsTop);
+    FitToRows(frame, *popup.containerUpgrades, kRowsTop);
     if (popups) popups->popupUpgradePowerup = &popup;
 }
 

@@ -98,7 +98,9 @@ void BuildUpgradeMenu(const Context& context) {
     menu.checkmarkDrones =
         &MenuTab(tabs, "TabDrones", "Drones", 2 * (kTabSize.x + 8), menu, "drones");
 
-    menu.containerUpgrades = &RowColumn(frame.content, {580, 4 * (kRowHeight + kRowSpacing)}, 112);
+    constexpr float kRowsTop = 112;
+    menu.containerUpgrades =
+        &RowColumn(frame.content, {580, 4 * (kRowHeight + kRowSpacing)}, kRowsTop);
 
     engine::Button& shop = kit::Button(frame.content, "ButtonShop", kit::Tone::Gold, {0.5f, 1},
                                        {400, 76}, "", {0.5f, 1}, {0, -6});
@@ -107,6 +109,7 @@ void BuildUpgradeMenu(const Context& context) {
     shop.onClick.push_back([&menu] { menu.OpenShop(); });
     menu.buttonShop = &shop.object();
     shop.object().SetActive(false);
+    FitToRows(frame, *menu.containerUpgrades, kRowsTop, &shop.object(), true);
 
     if (auto* popups = hud::FindInScene<game::PopupManager>(context.scene))
         popups->popupUpgradeMenu = &menu;

@@ -8,8 +8,28 @@
 #include "engine/widgets/Text.h"
 #include "game/data/Translator.h"
 #include "game/menus/UIPopup.h"
+#include "scenes/kit/FitsList.h"
 
 namespace scenes::upgrades {
+
+namespace {
+// The paper left under the last row, and what the shop button takes with its gap above it.
+constexpr float kListFoot = 30;
+constexpr float kShopRoom = 102;
+}  // namespace
+
+void FitToRows(const kit::PopupFrame& frame, const engine::Object& rows, float top,
+               const engine::Object* shop, bool tabbed) {
+    auto& fit = frame.root.AddComponent<kit::FitsList>();
+    fit.card = frame.frame.GetComponent<engine::RectTransform>();
+    fit.list = rows.GetComponent<engine::LayoutGroup>();
+    // The content is inset from the card's edges and its title band.
+    fit.around =
+        -frame.content.GetComponent<engine::RectTransform>()->sizeDelta.y + top + kListFoot;
+    fit.extra = shop;
+    fit.extraHeight = kShopRoom - kListFoot;
+    fit.keepsTop = tabbed;
+}
 
 engine::Object& RowColumn(engine::Object& parent, glm::vec2 size, float top) {
     engine::Object& column = kit::Box(parent, "Rows", {0.5f, 0}, size, {0.5f, 0}, {0, top});

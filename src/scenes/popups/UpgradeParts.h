@@ -31,6 +31,11 @@ void RegisterBlessingMotions();
 
 /// A column that lays out the upgrade rows from the top of its box.
 engine::Object& RowColumn(engine::Object& parent, glm::vec2 size, float top);
+/// Keeps a popup's card as tall as its column of rows needs, the column starting `top` below
+/// the content's top; `shop`, the shop button at the content's foot, needs room while shown.
+/// A card with tabs over its rows keeps its top where it was built.
+void FitToRows(const kit::PopupFrame& frame, const engine::Object& rows, float top,
+               const engine::Object* shop = nullptr, bool tabbed = false);
 
 /// An ink text in a box.
 engine::Text& InkText(engine::Object& parent, const std::string& name, glm::vec2 anchor,

@@ -72,7 +72,9 @@ void BuildWallPopup(const Context& context) {
     Translated(frame.title, "upgrade.wall.title");
     ClosesPopup(frame.close, wall);
     BuildLevels(frame.content, wall);
-    wall.containerUpgrades = &RowColumn(frame.content, {580, 2 * (kRowHeight + kRowSpacing)}, 280);
+    constexpr float kRowsTop = 280;
+    wall.containerUpgrades =
+        &RowColumn(frame.content, {580, 2 * (kRowHeight + kRowSpacing)}, kRowsTop);
 
     engine::Button& shop = kit::Button(frame.content, "ButtonShop", kit::Tone::Gold, {0.5f, 1},
                                        {400, 76}, "", {0.5f, 1}, {0, -6});
@@ -80,6 +82,7 @@ void BuildWallPopup(const Context& context) {
     shop.onClick.push_back([&wall] { wall.OpenShop(); });
     wall.buttonShop = &shop.object();
     shop.object().SetActive(false);
+    FitToRows(frame, *wall.containerUpgrades, kRowsTop, &shop.object());
 
     wall.rewardPopup = &BuildGift(context, wall);
     if (auto* popups = hud::FindInScene<game::PopupManager>(context.scene))
