@@ -3,6 +3,7 @@
 #include "Autoplay.h"
 #include "Monkey.h"
 #include "StateProbe.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -37,6 +38,8 @@ double Number(const std::string& word) {
 }  // namespace
 
 Driver::Driver(const app::Options& options) : game(options, true) {
+    // Work the game hands to threads of its own comes back in the same frame on every run.
+    engine::BackgroundJobs::SetLockstep(true);
     AddCommand("wait", [this](const std::string& args) {
         const auto words = Words(args);
         if (words.size() != 1) return Fail("wait takes seconds");
@@ -118,6 +121,8 @@ Driver::Driver(const app::Options& options) : game(options, true) {
         const auto words = Words(args);
         if (words.size() == 1 && (words[0] == "on" || words[0] == "off")) {
             timing = words[0] == "on";
+            // Timed frames go on while that work runs, as in the window.
+            engine::BackgroundJobs::SetLockstep(!timing);
             // From here on every frame is drawn, as in the window, which makes the atlas's first
             // page before its first frame.
             if (timing) game.graphics().Pictures().MakeFirstPage();
@@ -174,10 +179,10 @@ void Driver::Frame() {
     const double micros =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count();
     engine::Input::BeginFrame();
-    // The window's frames last a refresh at least, and pictures are read on other threads
-    // meanwhile; while some are, a timed frame lasts as long, or the readers would get none of
-    // the time they have in the window.
-    if (game.graphics().Sprites().QueuedCount() > 0)
+    // The window's frames last a refresh at least, and pictures are read and other work is done
+    // on other threads meanwhile; while some is, a timed frame lasts as long, or those threads
+    // would get none of the time they have in the window.
+    if (game.graphics().Sprites().QueuedCount() > 0 || engine::BackgroundJobs::Running() > 0)
         std::this_thread::sleep_until(
             began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                         std::chrono::duration<double>(kFrame)));

@@ -127,8 +127,8 @@ private:
     void OnGameLoad(platform::CloudStatus status, const std::string& bytes);
     engine::Routine AddTime();
     engine::Routine WaitForSettings(std::string uri);
-    void AcceptSettingsReply(const std::string& text);
-    void LoadLocalJSON(bool forceFromResources);
+    engine::Routine AcceptSettingsReply(std::string text);
+    engine::Routine LoadLocalJSON(bool forceFromResources);
     void UseGameMaster(GameMaster document);
     void MoveToScene();
     void MigrateOlderSave();

@@ -1,4 +1,5 @@
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/upgrades/UpgradeHelper.h"
 #include "nrbf/DecodeError.h"
+#include "platform/Files.h"
 #include "platform/Services.h"
 #include "platform/Url.h"
 
@@ -25,10 +27,14 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -234,64 +240,119 @@ engine::Routine DataManager::AddTime() {
 
 // --- the configuration ---
 
+namespace {
+
+// What a reading thread had to say, said on the main thread in the order it happened: the log is
+// the main thread's alone.
+struct Notice {
+    engine::LogLevel level;
+    std::string text;
+};
+
+struct LocalCopy {
+    GameMaster document;
+    std::vector<Notice> notices;
+};
+
+struct Download {
+    GameMaster document;
+    bool accepted = false;
+    platform::Status kept = platform::Status::Done();
+};
+
+// The kept copy when it can be read and used, else the built-in one, which is then kept for the
+// next start. Runs on a thread of its own.
+LocalCopy ReadLocalCopy(platform::Files& files, const std::string& kept, bool forceFromResources) {
+    LocalCopy copy;
+    std::optional<GameMaster> chosen;
+    if (!forceFromResources && files.Exists(kept)) {
+        std::string text;
+        if (const platform::Status read = files.Read(kept, text); !read) {
+            copy.notices.push_back(
+                {engine::LogLevel::Warning, "cannot read the kept configuration: " + read.Error()});
+        } else {
+            try {
+                GameMaster cached = ReadGameMaster(text);
+                if (IsUsableCachedCopy(cached)) chosen = std::move(cached);
+            } catch (const ConfigError& error) {
+                copy.notices.push_back(
+                    {engine::LogLevel::Warning,
+                     std::string("the kept configuration cannot be read: ") + error.what()});
+            }
+        }
+    }
+    if (!chosen) {
+        const std::string_view builtIn = BuiltInConfigText();
+        if (const platform::Status written = files.Write(kept, builtIn); !written)
+            copy.notices.push_back({engine::LogLevel::Error,
+                                    "cannot keep the built-in configuration: " + written.Error()});
+        chosen = ReadGameMaster(builtIn);
+    }
+    copy.document = std::move(*chosen);
+    return copy;
+}
+
+// The downloaded document, kept in place of the old copy when it may replace it. Runs on a thread
+// of its own; a document that cannot be read throws.
+Download ReadDownload(platform::Files& files, const std::string& kept, const std::string& text) {
+    Download download{ReadDownloadedGameMaster(text)};
+    download.accepted = IsAcceptedDownload(download.document);
+    if (download.accepted) download.kept = files.Write(kept, text);
+    return download;
+}
+
+}  // namespace
+
 engine::Routine DataManager::WaitForSettings(std::string uri) {
     std::optional<platform::HttpReply> reply;
     platform::Call request = Platform::Get().http->Get(
         uri, kSettingsTimeout, [&reply](const platform::HttpReply& answer) { reply = answer; });
     while (request.Pending()) co_await engine::NextFrame{};
     if (!reply || !reply->ok) {
-        LoadLocalJSON(false);
+        co_await LoadLocalJSON(false);
         co_return;
     }
-    AcceptSettingsReply(reply->body);
+    co_await AcceptSettingsReply(std::move(reply->body));
 }
 
-void DataManager::AcceptSettingsReply(const std::string& text) {
+// Reading and parsing a document takes longer than a frame: it is done on a thread of its own
+// while the loading screen goes on, and the document is applied here once it is in.
+
+engine::Routine DataManager::AcceptSettingsReply(std::string text) {
+    engine::BackgroundJob job(
+        [files = Platform::Get().files, kept = jsonGameData, text = std::move(text)] {
+            return ReadDownload(*files, kept, text);
+        });
+    while (!job.Ready()) co_await engine::NextFrame{};
     bool accepted = false;
+    bool failed = false;
     try {
-        GameMaster document = ReadDownloadedGameMaster(text);
-        accepted = IsAcceptedDownload(document);
+        Download download = job.Take();
+        accepted = download.accepted;
         if (accepted) {
-            UseGameMaster(std::move(document));
-            if (const platform::Status written = Platform::Get().files->Write(jsonGameData, text);
-                !written) {
-                throw std::runtime_error("cannot keep the configuration: " + written.Error());
-            }
+            UseGameMaster(std::move(download.document));
+            if (!download.kept)
+                throw std::runtime_error("cannot keep the configuration: " + download.kept.Error());
             MoveToScene();
         }
     } catch (const std::exception& error) {
         engine::Log::Warning("the downloaded configuration cannot be used: {}", error.what());
         if (AnalyticsManager* analytics = AnalyticsManager::Instance.get())
             analytics->LogEvent("json_failed");
-        LoadLocalJSON(true);
-        return;
+        failed = true;
     }
-    if (!accepted) LoadLocalJSON(true);
+    if (failed || !accepted) co_await LoadLocalJSON(true);
 }
 
-void DataManager::LoadLocalJSON(bool forceFromResources) {
-    platform::Files& files = *Platform::Get().files;
-    std::optional<GameMaster> chosen;
-    if (!forceFromResources && files.Exists(jsonGameData)) {
-        std::string text;
-        if (const platform::Status read = files.Read(jsonGameData, text); !read) {
-            engine::Log::Warning("cannot read the kept configuration: {}", read.Error());
-        } else {
-            try {
-                GameMaster cached = ReadGameMaster(text);
-                if (IsUsableCachedCopy(cached)) chosen = std::move(cached);
-            } catch (const ConfigError& error) {
-                engine::Log::Warning("the kept configuration cannot be read: {}", error.what());
-            }
-        }
-    }
-    if (!chosen) {
-        const std::string_view builtIn = BuiltInConfigText();
-        if (const platform::Status written = files.Write(jsonGameData, builtIn); !written)
-            engine::Log::Error("cannot keep the built-in configuration: {}", written.Error());
-        chosen = ReadGameMaster(builtIn);
-    }
-    UseGameMaster(std::move(*chosen));
+engine::Routine DataManager::LoadLocalJSON(bool forceFromResources) {
+    engine::BackgroundJob job(
+        [files = Platform::Get().files, kept = jsonGameData, forceFromResources] {
+            return ReadLocalCopy(*files, kept, forceFromResources);
+        });
+    while (!job.Ready()) co_await engine::NextFrame{};
+    LocalCopy copy = job.Take();
+    for (const Notice& notice : copy.notices) engine::Log::Write(notice.level, notice.text);
+    UseGameMaster(std::move(copy.document));
     MoveToScene();
 }
 

@@ -26,10 +26,12 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -101,6 +103,11 @@ public:
     bool Exists(const std::filesystem::path& file) const override { return inner.Exists(file); }
     platform::Status Read(const std::filesystem::path& file, std::string& bytes) const override {
         if (file == unreadable) return platform::Status::Failed("permission denied");
+        if (file == held) {
+            std::unique_lock lock(gate);
+            // Never for good: a test that forgets to let go fails rather than hangs.
+            opened.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
+        }
         return inner.Read(file, bytes);
     }
     platform::Status Write(const std::filesystem::path& file, std::string_view bytes) override {
@@ -108,11 +115,25 @@ public:
         return inner.Write(file, bytes);
     }
 
+    /// Reads of the file wait until `Release`, as on a slow disk.
+    void Hold(std::filesystem::path file) { held = std::move(file); }
+    void Release() {
+        {
+            const std::lock_guard lock(gate);
+            released = true;
+        }
+        opened.notify_all();
+    }
+
     bool failWrites = false;
     std::filesystem::path unreadable;
 
 private:
     platform::desktop::DesktopFiles inner;
+    std::filesystem::path held;
+    mutable std::mutex gate;
+    mutable std::condition_variable opened;
+    bool released = false;
 };
 
 /// One install of the game: its own data folder, a cloud folder that may be shared with other
@@ -164,8 +185,12 @@ public:
     static inline int setups = 0;
     static inline std::optional<int> wave;
     static inline float bullets = 0;
+    static inline int setupsWithoutData = 0;
 
-    void SetupGame() override { ++setups; }
+    void SetupGame() override {
+        ++setups;
+        if (!game::DataManager::Instance || !game::DataManager::Instance->gm()) ++setupsWithoutData;
+    }
     void SaveCurrentLevel() override { (void)game::DataManager::Instance->Save(); }
     bool GameLoaded() const override { return true; }
     float MaxBullets() const override { return bullets; }
@@ -201,6 +226,7 @@ protected:
         engine::Application::Reset();
         engine::Log::ResetErrorCount();
         FakeGameScene::setups = 0;
+        FakeGameScene::setupsWithoutData = 0;
         FakeGameScene::wave.reset();
         FakeGameScene::bullets = 0;
     }

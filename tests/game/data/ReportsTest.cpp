@@ -33,7 +33,8 @@ protected:
 
 TEST_F(Reports, FirstReportOfAFreshInstallComesAfterAMinute) {
     Start();
-    Step(59 * 60);  // still on the loading screen's clock: not yet
+    // A minute from the start, however many frames the configuration took to read.
+    Step(59 * 60 - static_cast<int>(engine::Time::frameCount()));  // not yet
     for (const auto& request : server.Requests())
         EXPECT_FALSE(request.target.starts_with("/stats.php")) << request.target;
     Step(61);

@@ -37,7 +37,7 @@ long Count(const std::vector<std::string>& events, const std::string& name) {
 
 // --- the configuration's sources ---
 
-enum class Cache { None, Good, Old };
+enum class Cache { None, Good, Old, Broken };
 enum class Used { Served, Cached, BuiltIn };
 
 struct SettingsCase {
@@ -61,8 +61,10 @@ TEST_P(SettingsReply, PicksTheRightDocumentAndKeepsTheRightCopy) {
         backend = server->Url("/");
     }
     Install& install = NewInstall("a", backend);
-    const std::string cached =
-        c.cache == Cache::Good ? WithVersion(kCachedVersion) : WithVersion(40);
+    const std::string cached = c.cache == Cache::Good ? WithVersion(kCachedVersion)
+                               : c.cache == Cache::Broken
+                                   ? WithVersion(kCachedVersion).substr(0, 900)
+                                   : WithVersion(40);
     if (c.cache != Cache::None) WriteFile(install.CachedConfig(), cached);
 
     Boot(install);
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"Status500WithoutCache", [] { return Response::Status(500); }, Cache::None,
                      Used::BuiltIn, false},
         SettingsCase{"NoAnswer", [] { return Response::Hang(); }, Cache::Good, Used::Cached, false},
-        SettingsCase{"NoServerAndAnOldCache", {}, Cache::Old, Used::BuiltIn, false}),
+        SettingsCase{"NoServerAndAnOldCache", {}, Cache::Old, Used::BuiltIn, false},
+        SettingsCase{"NoServerAndACutOffCache", {}, Cache::Broken, Used::BuiltIn, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataTest, SettingsRequestCarriesTheGameThePlayerAndTheEscapedReferrer) {
@@ -142,6 +145,39 @@ TEST_F(DataTest, SettingsRequestCarriesTheGameThePlayerAndTheEscapedReferrer) {
               "&source=utm_source%3Dads%26campaign%3Da%20b");
 }
 
+// --- the configuration read while the loading screen goes on ---
+
+// The kept copy takes its time to read. Meanwhile the frames go on, and the battle scene, whether
+// the loading screen's timer or the intro asks for it, is set up once and only with the
+// configuration in.
+TEST_F(DataTest, BattleSceneIsSetUpOnlyOnceTheConfigurationIsIn) {
+    for (const bool introAsks : {false, true}) {
+        SCOPED_TRACE(introAsks ? "the intro asks for the scene" : "the loading screen's timer");
+        FakeGameScene::setups = FakeGameScene::setupsWithoutData = 0;
+        Install& install = NewInstall(introAsks ? "intro" : "timer");
+        WriteFile(install.CachedConfig(), WithVersion(kCachedVersion));
+        install.files->Hold(install.CachedConfig());
+        Boot(install);
+        Step();
+        if (introAsks) Data().LoadGameSceneNow();
+        Step(90);
+        EXPECT_FALSE(Data().dataLoaded);
+        EXPECT_EQ(Data().gm(), nullptr);
+        EXPECT_EQ(engine::World::Get().activeScene()->name(), introAsks ? "Game" : "LoadingScreen");
+        EXPECT_EQ(FakeGameScene::setups, 0);
+
+        install.files->Release();
+        ASSERT_TRUE(Loaded());
+        EXPECT_EQ(Data().gameMaster.version, kCachedVersion);
+        ASSERT_TRUE(StepUntil([] { return FakeGameScene::setups > 0; }));
+        Step(90);
+        EXPECT_EQ(engine::World::Get().activeScene()->name(), "Game");
+        EXPECT_EQ(FakeGameScene::setups, 1);
+        EXPECT_EQ(FakeGameScene::setupsWithoutData, 0);
+        End();
+    }
+}
+
 // --- first start and returning players ---
 
 TEST_F(DataTest, FirstStartWithoutBackendNeverWaitsAndHandsOverToTheGame) {
@@ -150,12 +186,8 @@ TEST_F(DataTest, FirstStartWithoutBackendNeverWaitsAndHandsOverToTheGame) {
     install.services.app.region = "AT";
     Boot(install);
     const auto began = std::chrono::steady_clock::now();
-    int frames = 0;
-    while (!(game::DataManager::Instance && Data().dataLoaded) && frames < 60) {
-        Step();
-        ++frames;
-    }
-    EXPECT_LT(frames, 15);
+    // The configuration is read as soon as there is no backend to ask, not after a timeout.
+    ASSERT_TRUE(Loaded());
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
 
     const game::SaveData& save = Data().data;
