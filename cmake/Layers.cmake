@@ -25,7 +25,8 @@ endfunction()
 
 function(scrapwall_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-    -Wno-restrict)  # g++ 12 reports string concatenation falsely at -O3
+    # g++ 12 reports string concatenation falsely at -O3; clang has no such warning
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # One test program per folder of tests/, registered with CTest by name.
