@@ -105,12 +105,12 @@ void SoundManager::OnBaseDestroyed() {
     PlayMusicNoSpawn();
 }
 
-bool SoundManager::SoundsAllowed() const {
+bool SoundManager::SoundsAllowed() {
     const SaveData* save = PlayerSwitches();
     return !save || save->allowSound;
 }
 
-bool SoundManager::MusicAllowed() const {
+bool SoundManager::MusicAllowed() {
     const SaveData* save = PlayerSwitches();
     return !save || save->allowMusic;
 }

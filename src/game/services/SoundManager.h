@@ -125,6 +125,9 @@ public:
     void CheckMusic();
     void AllowSounds(bool allow);
     void AllowMusic(bool allow);
+    /// The player's switches; both are on before a save is read.
+    static bool SoundsAllowed();
+    static bool MusicAllowed();
 
     /// One clip drawn evenly from the list; none from an empty list.
     static Clip GetRandomClip(const ClipList& clips);
@@ -144,8 +147,6 @@ private:
     void PlayTowerSound(Clip clip);
     void PlayZombieSound(Clip clip);
     void OnBaseDestroyed();
-    bool SoundsAllowed() const;
-    bool MusicAllowed() const;
 
     // Each addition to a counter is undone by one of these.
     engine::Routine ReleaseAfterGameTime(int SoundManager::*counter, float seconds);

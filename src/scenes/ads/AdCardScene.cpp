@@ -49,7 +49,7 @@ void BuildCard(engine::Object& canvas, game::AdsCardScreen& screen) {
     engine::Object& closeObject =
         kit::Box(frame, "ButtonClose", {1, 0}, {76, 80}, {0.5f, 0.5f}, {-14, 14});
     kit::Picture(closeObject, "ui/button_close", true);
-    engine::Button& close = closeObject.AddComponent<engine::Button>();
+    engine::Button& close = kit::Pressable(closeObject);
     close.onClick.push_back([&screen] { screen.CloseEarly(); });
 
     engine::Object& about = kit::Box(frame, "About", {0.5f, 0}, {520, 110}, {0.5f, 0}, {0, 80});

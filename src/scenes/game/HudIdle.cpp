@@ -10,6 +10,7 @@
 #include "game/hud/PanelHelpers.h"
 #include "game/hud/UIMainHud.h"
 #include "game/hud/WaveSetter.h"
+#include "game/services/ButtonSoundPlayer.h"
 #include "game/world/GameManager.h"
 #include "scenes/game/Hud.h"
 #include "scenes/game/HudFind.h"
@@ -159,6 +160,7 @@ void BuildUpgradeBar(const Context& context) {
     for (const Entry& entry : entries) {
         engine::Button& button = kit::IconButton(bar, entry.name, entry.tone, entry.icon, {0, 0.5f},
                                                  kBarButton, entry.caption, {0, 0.5f});
+        button.object().GetComponent<game::ButtonSoundPlayer>()->sideMenu = true;
         button.object().FindChild("Label")->AddComponent<game::Translator>().textValue = entry.key;
         kit::Box(button.object(), "Target", {0.5f, 0}, {10, 10});
         if (entry.open) button.onClick.push_back([hud, open = entry.open] { (hud->*open)(); });

@@ -25,7 +25,7 @@ void BuildTopBar(const Context& context) {
     const kit::Capsule gems = kit::MakeCapsule(bar, "Gems", "icons/gems", {0, 0},
                                                {156, kCapsuleHeight}, {0, 0.5f}, {244, kTop});
     // The gem counter is the way into the shop.
-    gems.root.AddComponent<engine::Button>().onClick.push_back([topBar] { topBar->OpenShop(); });
+    kit::Pressable(gems.root).onClick.push_back([topBar] { topBar->OpenShop(); });
     // Lit while the shop's free gems are waiting.
     kit::AlertDot(gems.root, {1, 0}).SetActive(false);
     const kit::Capsule ammo = kit::MakeCapsule(bar, "Ammo", "icons/ammo", {0, 0},

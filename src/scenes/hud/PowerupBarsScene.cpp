@@ -58,7 +58,7 @@ void Countdown(engine::Object& look, engine::Image*& fill, engine::Text*& time, 
 engine::Object& BuildCell(engine::Scene&, engine::Object* parent) {
     engine::Object& root = kit::Box(*parent, "PowerupCell", {0, 0}, kCellSize);
     auto& cell = root.AddComponent<game::PowerupCell>();
-    cell.button = &root.AddComponent<engine::Button>();
+    cell.button = &kit::Pressable(root);
     cell.button->onClick.push_back([&cell] { cell.Buy(); });
     cell.stateNormal = &CellLook(root, "Normal", "ui/button_blue", cell.iconNormal);
     cell.stateActive = &CellLook(root, "Active", "ui/button_green", cell.iconActive);
@@ -76,7 +76,7 @@ engine::Object& BuildCell(engine::Scene&, engine::Object* parent) {
 engine::Object& BuildEntry(engine::Scene&, engine::Object* parent) {
     engine::Object& root = kit::Box(*parent, "PowerupIdle", {0, 0}, kEntrySize);
     auto& entry = root.AddComponent<game::PowerupIdle>();
-    entry.button = &root.AddComponent<engine::Button>();
+    entry.button = &kit::Pressable(root);
     entry.button->onClick.push_back([&entry] { entry.ShowDetail(); });
     entry.stateUnlocked = &CellLook(root, "Unlocked", "ui/button_blue", entry.iconUnlocked);
     entry.stateLocked = &CellLook(root, "Locked", "ui/button_grey", entry.iconLocked);

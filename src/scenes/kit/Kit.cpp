@@ -9,6 +9,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
+#include "game/services/ButtonSoundPlayer.h"
 #include "scenes/kit/LockedLook.h"
 
 #include <algorithm>
@@ -86,12 +87,18 @@ engine::Object& Panel(engine::Object& parent, const std::string& name, glm::vec2
     return panel;
 }
 
+engine::Button& Pressable(engine::Object& object, bool sideMenu) {
+    auto& button = object.AddComponent<engine::Button>();
+    object.AddComponent<game::ButtonSoundPlayer>().sideMenu = sideMenu;
+    return button;
+}
+
 engine::Button& Button(engine::Object& parent, const std::string& name, Tone tone, glm::vec2 anchor,
                        glm::vec2 size, const std::string& caption, glm::vec2 pivot,
                        glm::vec2 offset) {
     engine::Object& object = Box(parent, name, anchor, size, pivot, offset);
     Picture(object, ButtonSprite(tone), true);
-    auto& button = object.AddComponent<engine::Button>();
+    auto& button = Pressable(object);
     if (tone != Tone::Grey) {
         // Locked, it turns grey instead of darkening, so its caption and icon stay legible.
         object.AddComponent<LockedLook>();
@@ -127,7 +134,7 @@ engine::Button& Tab(engine::Object& parent, const std::string& name, const std::
     Picture(object, on ? "ui/tab_on" : "ui/tab_off", true);
     engine::Object& text = Fill(object, "Label", 8);
     Label(text, caption, size.y * 0.42f);
-    return object.AddComponent<engine::Button>();
+    return Pressable(object);
 }
 
 Bar MakeBar(engine::Object& parent, const std::string& name, const std::string& colour,
@@ -195,7 +202,7 @@ PopupFrame MakePopupFrame(engine::Object& parent, const std::string& name, const
     engine::Object& closeObject =
         Box(frame, "ButtonClose", {1, 0}, {76, 80}, {0.5f, 0.5f}, {-14, 14});
     Picture(closeObject, "ui/button_close", true);
-    engine::Button& close = closeObject.AddComponent<engine::Button>();
+    engine::Button& close = Pressable(closeObject);
     engine::Object& content = Fill(frame, "Content", 34);
     auto* contentRect = content.GetComponent<engine::RectTransform>();
     contentRect->sizeDelta.y -= 40;

@@ -106,6 +106,10 @@ Capsule MakeCapsule(engine::Object& parent, const std::string& name, const std::
                     glm::vec2 anchor, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f},
                     glm::vec2 offset = {0, 0});
 
+/// Makes the object a button that sounds when pressed: the click, or with `sideMenu` the sound
+/// of a side menu opening.
+engine::Button& Pressable(engine::Object& object, bool sideMenu = false);
+
 /// A row of a menu's list: a paper card of a fixed height that a column lays out.
 engine::Object& Row(engine::Object& parent, const std::string& name, float height);
 

@@ -46,7 +46,7 @@ game::UIButtonMap& LevelButton(engine::Object& map, int index, glm::vec2 at) {
     entry.stateLocked = &kit::Fill(spot, "StateLocked");
     kit::Picture(*entry.stateLocked, "ui/map/level_locked", true);
 
-    entry.button = &spot.AddComponent<engine::Button>();
+    entry.button = &kit::Pressable(spot);
     entry.button->onClick.push_back([&entry] { entry.OnClick(); });
     // The level's number or sector sits on the button itself.
     entry.textCurrentLevel = &kit::Label(kit::Box(spot, "Label", {0.5f, 0.45f}, {100, 56}), "", 40);

@@ -80,7 +80,7 @@ void BuildProlonger(const rewards::Context& context) {
     engine::Object& box = kit::Box(widget, "Gift", {0.5f, 0.38f}, {104, 104});
     kit::Picture(box, "icons/gift", true);
     // The whole widget takes the press: the gift, its gems and the word "Claim!" under it.
-    auto& press = widget.AddComponent<engine::Button>();
+    auto& press = kit::Pressable(widget);
     press.onClick.push_back([&gift] { gift.Claim(); });
 
     engine::Object& reward =

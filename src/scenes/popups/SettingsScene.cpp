@@ -42,7 +42,7 @@ engine::Object& CheckBox(engine::Object& row, void (game::MenuSettings::*flip)()
                          game::MenuSettings& menu) {
     engine::Object& box = kit::Box(row, "CheckBox", {1, 0.5f}, {76, 76}, {1, 0.5f}, {-18, 0});
     kit::Picture(box, "ui/checkbox", true);
-    auto& button = box.AddComponent<engine::Button>();
+    auto& button = kit::Pressable(box);
     button.onClick.push_back([&menu, flip] { (menu.*flip)(); });
     engine::Object& mark = kit::Fill(box, "Check", 6);
     kit::Picture(mark, "ui/check");
@@ -115,7 +115,7 @@ void BuildSettings(const rewards::Context& context) {
     engine::Object& minus =
         kit::Box(deathRow, "ButtonMinus", {1, 0.5f}, {64, 64}, {1, 0.5f}, {-170, 0});
     kit::Picture(minus, "ui/button_minus", true);
-    menu.buttonDeathModeMinus = &minus.AddComponent<engine::Button>();
+    menu.buttonDeathModeMinus = &kit::Pressable(minus);
     menu.buttonDeathModeMinus->onClick.push_back([&menu] { menu.OnMinusDeathMode(); });
     engine::Object& factor =
         kit::Box(deathRow, "TextFactor", {1, 0.5f}, {80, 60}, {1, 0.5f}, {-88, 0});
@@ -123,7 +123,7 @@ void BuildSettings(const rewards::Context& context) {
     engine::Object& plus =
         kit::Box(deathRow, "ButtonPlus", {1, 0.5f}, {64, 64}, {1, 0.5f}, {-18, 0});
     kit::Picture(plus, "ui/button_plus", true);
-    menu.buttonDeathModePlus = &plus.AddComponent<engine::Button>();
+    menu.buttonDeathModePlus = &kit::Pressable(plus);
     menu.buttonDeathModePlus->onClick.push_back([&menu] { menu.OnPlusDeathMode(); });
 
     // The social links.

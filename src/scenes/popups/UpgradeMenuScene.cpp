@@ -72,7 +72,7 @@ engine::Object& MenuTab(engine::Object& parent, const std::string& name, const s
     kit::Picture(chosen, "ui/tab_on");
     engine::Object& text = kit::Fill(tab, "Label", 8);
     Translated(kit::Label(text, caption, kTabSize.y * 0.44f), "upgrade.tab." + category);
-    auto& button = tab.AddComponent<engine::Button>();
+    auto& button = kit::Pressable(tab);
     button.onClick.push_back([&menu, category] { menu.ChangeCategory(category); });
     return chosen;
 }

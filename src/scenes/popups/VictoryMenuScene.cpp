@@ -77,7 +77,7 @@ game::UIRewardCell& BuildCell(engine::Object& content, int index) {
     cell.textBadge = &badgeText;
     cell.imageIcon = &picture;
     cell.rewardItemIcons = RewardIcons();
-    card.AddComponent<engine::Button>().onClick.push_back([&cell] { cell.Activate(); });
+    kit::Pressable(card).onClick.push_back([&cell] { cell.Activate(); });
     return cell;
 }
 

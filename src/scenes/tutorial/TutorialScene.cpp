@@ -142,7 +142,7 @@ void HookHud(engine::Object& canvas) {
     }
     // The wall's hint points at this bar and asks for the wall's upgrade: the bar opens it.
     if (auto* hud = canvas.GetComponent<game::UIMainHud>()) {
-        auto& opens = wall->AddComponent<engine::Button>();
+        auto& opens = kit::Pressable(*wall);
         opens.onClick.push_back([hud] { hud->OpenWallUpgrade(); });
     }
 }

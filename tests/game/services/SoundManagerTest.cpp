@@ -3,9 +3,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/WorldFixture.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Toggle.h"
 #include "game/common/EventManager.h"
 #include "game/data/DataManager.h"
+#include "game/services/ButtonSoundPlayer.h"
 #include "game/services/SoundManager.h"
+#include "game/services/SoundSwitches.h"
 #include "game/waves/EnemyManager.h"
 #include "game/world/GameManager.h"
 
@@ -346,6 +350,86 @@ TEST_F(SoundManagerTest, TheFirstManagerWins) {
     Step();  // the copy is freed between frames; only the first hears the battle start
     game::EventManager::ExecuteEvent(game::EventManagerEnum::BATTLE_START);
     EXPECT_FALSE(manager->musicSpawned->mute());
+}
+
+// A button with the sound player clicks, or with `sideMenu` sounds a side menu opening; a toggle
+// sounds at each change, either way; with sounds off neither does.
+TEST_F(SoundManagerTest, PressesSoundThroughTheButtonSoundPlayer) {
+    for (const bool sideMenu : {false, true}) {
+        SCOPED_TRACE(sideMenu ? "side menu" : "click");
+        // Only the sound asked for has a clip, so a playing source tells which one played.
+        manager->simpleInterfaceClicks =
+            sideMenu ? SoundManager::ClipList{} : SoundManager::ClipList{click};
+        manager->sideMenuOpen = sideMenu ? click : nullptr;
+        engine::Object& pressed = scene().CreateObject("Pressed");
+        auto& button = pressed.AddComponent<engine::Button>();
+        auto& toggle = pressed.AddComponent<engine::Toggle>();
+        pressed.AddComponent<game::ButtonSoundPlayer>().sideMenu = sideMenu;
+        Step();
+        const auto sounds = [&](const std::function<void()>& press) {
+            StopAll();
+            press();
+            return manager->interfaceAudioSource->isPlaying();
+        };
+        const auto pressButton = [&] {
+            for (const auto& handler : button.onClick) handler();
+        };
+        EXPECT_TRUE(sounds(pressButton));
+        EXPECT_TRUE(sounds([&] { toggle.SetIsOn(true); }));
+        EXPECT_TRUE(sounds([&] { toggle.SetIsOn(false); }));
+        manager->AllowSounds(false);
+        EXPECT_FALSE(sounds(pressButton));
+        manager->AllowSounds(true);
+    }
+}
+
+// The settings toggle starts showing the saved switch (on is muted) without changing it, and
+// every change of it goes to the manager: the music toggle mutes both tracks at once.
+TEST_F(SoundManagerTest, TheAudioSettingsToggleShowsTheSwitchAndChangesIt) {
+    save().allowSound = false;
+    save().allowMusic = true;
+    const auto makeToggle = [&](bool sounds) -> engine::Toggle& {
+        engine::Object& object = scene().CreateObject(sounds ? "SoundsOff" : "MusicOff");
+        auto& toggle = object.AddComponent<engine::Toggle>();
+        object.AddComponent<game::AudioSettingsToggle>().modifySound = sounds;
+        return toggle;
+    };
+    engine::Toggle& sounds = makeToggle(true);
+    engine::Toggle& music = makeToggle(false);
+    Step();
+    EXPECT_TRUE(sounds.isOn());
+    EXPECT_FALSE(music.isOn());
+    EXPECT_FALSE(save().allowSound);
+
+    sounds.SetIsOn(false);
+    EXPECT_TRUE(save().allowSound);
+    music.SetIsOn(true);
+    EXPECT_FALSE(save().allowMusic);
+    EXPECT_TRUE(manager->musicNoSwarm->mute());
+    EXPECT_TRUE(manager->musicSpawned->mute());
+}
+
+// A scene's own sources are muted while sounds are off, as their muter is enabled; a change of
+// the switch counts from the next enabling.
+TEST_F(SoundManagerTest, SceneSourcesFollowTheSoundSwitchWhenEnabled) {
+    engine::Object& holder = scene().CreateObject("Ambience");
+    auto* first = &scene().CreateObject("Wind", &holder).AddComponent<AudioSource>();
+    auto* second = &scene().CreateObject("Birds", &holder).AddComponent<AudioSource>();
+    holder.SetActive(false);
+    holder.AddComponent<game::SoundMuter>().audioSources = {first, nullptr, second};
+    holder.AddComponent<game::CheckSound>().audioSource = first;
+
+    save().allowSound = false;
+    holder.SetActive(true);
+    EXPECT_TRUE(first->mute());
+    EXPECT_TRUE(second->mute());
+    save().allowSound = true;
+    Step();
+    EXPECT_TRUE(second->mute());
+    holder.SetActive(false);
+    holder.SetActive(true);
+    EXPECT_FALSE(first->mute());
+    EXPECT_FALSE(second->mute());
 }
 
 }  // namespace
