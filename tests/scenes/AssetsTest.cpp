@@ -23,6 +23,7 @@
 #include "game/drones/DronesManager.h"
 #include "game/services/SoundManager.h"
 #include "game/workers/WorkerManager.h"
+#include "game/world/GameManager.h"
 #include "platform/desktop/DesktopServices.h"
 #include "scenes/Scenes.h"
 #include "scenes/popups/UpgradeParts.h"
@@ -190,6 +191,11 @@ TEST_F(AssetsTest, TheGameAndEveryTemplateFindWhatTheyAskFor) {
     Step(30);
     Draw();
     FindEveryPicture();
+    // The picture a zombie's gem reward shows is named by the game, not drawn by any template.
+    const game::GameManager* game = game::GameManager::Instance.get();
+    ASSERT_NE(game, nullptr);
+    EXPECT_FALSE(game->iconGems.empty()) << "a gem reward would show no picture";
+    graphics->Sprites().Find(game->iconGems);
 }
 
 TEST_F(AssetsTest, EverySoundFieldHasItsClips) {

@@ -277,6 +277,7 @@ void BuildGameScene(engine::Scene& scene) {
     game.mainCamera = &camera;
     game.nodeTower = kTowerTemplate;
     game.nodeCrafter = kCrafterTemplateName;
+    game.iconGems = "icons/gems";
     managers.AddComponent<game::GameMergeManager>();
     AddWallManager(managers);
     AddWorkerManager(managers);

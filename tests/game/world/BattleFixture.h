@@ -158,6 +158,7 @@ private:
         auto& game = managers.AddComponent<game::GameManager>();
         game.mainCamera = &view;
         game.nodeTower = "TestTower";
+        game.iconGems = "TestGems";
         game.wave = &scene.CreateObject("Wave", &managers).AddComponent<engine::Text>();
         managers.AddComponent<game::GameMergeManager>();
         managers.AddComponent<game::GameProgressionManager>();
