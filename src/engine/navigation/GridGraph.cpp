@@ -19,6 +19,12 @@ constexpr long long kMaxNodes = 1ll << 22;
 // that the point never reads as lying in the neighbouring node.
 constexpr float kInsideMargin = 1e-3f;
 
+// Nodes asked about as one block when the ground may be clear: a block's side, in nodes, and how
+// far beyond its nodes' centres the question reaches, as a share of a node's side, so that no
+// rounding leaves a centre outside it.
+constexpr int kBlock = 8;
+constexpr float kReachMargin = 1e-2f;
+
 long long ChebyshevToBox(long long x, long long y, long long minX, long long minY, long long maxX,
                          long long maxY) {
     const long long dx = x < minX ? minX - x : x > maxX ? x - maxX : 0;
@@ -49,7 +55,8 @@ void GridGraph::CellBox::Add(int x, int y) {
     maxY = std::max(maxY, y);
 }
 
-void GridGraph::Configure(const GridGraphSettings& newSettings, WalkabilityCheck newCheck) {
+void GridGraph::Configure(const GridGraphSettings& newSettings, WalkabilityCheck newCheck,
+                          ClearCheck newClear) {
     settings = newSettings;
     const long long nodes = static_cast<long long>(settings.width) * settings.depth;
     if (!(settings.nodeSize > 0.0f) || !std::isfinite(settings.origin.x) ||
@@ -60,6 +67,7 @@ void GridGraph::Configure(const GridGraphSettings& newSettings, WalkabilityCheck
         settings.width = settings.depth = 0;
     }
     check = std::move(newCheck);
+    clear = std::move(newClear);
     const std::size_t count = static_cast<std::size_t>(settings.width) * settings.depth;
     walkable.assign(count, 0);
     connections.assign(count, 0);
@@ -110,6 +118,28 @@ void GridGraph::CheckNode(int x, int y) {
     walkable[node] = check && check(NodeCenter(node), settings.nodeSize) ? 1 : 0;
 }
 
+void GridGraph::CheckNodes(int minX, int minY, int maxX, int maxY) {
+    for (int blockY = minY; blockY <= maxY; blockY += kBlock)
+        for (int blockX = minX; blockX <= maxX; blockX += kBlock) {
+            const int endX = std::min(maxX, blockX + kBlock - 1);
+            const int endY = std::min(maxY, blockY + kBlock - 1);
+            if (check && clear) {
+                const glm::vec2 first = NodeCenter(blockY * settings.width + blockX);
+                const glm::vec2 last = NodeCenter(endY * settings.width + endX);
+                const float reach =
+                    glm::length(last - first) * 0.5f + settings.nodeSize * kReachMargin;
+                if (clear((first + last) * 0.5f, reach, settings.nodeSize)) {
+                    for (int y = blockY; y <= endY; ++y)
+                        std::fill_n(walkable.begin() + y * settings.width + blockX,
+                                    endX - blockX + 1, std::uint8_t{1});
+                    continue;
+                }
+            }
+            for (int y = blockY; y <= endY; ++y)
+                for (int x = blockX; x <= endX; ++x) CheckNode(x, y);
+        }
+}
+
 void GridGraph::Connect(int x, int y) {
     std::uint8_t mask = 0;
     if (WalkableAt(x, y)) {
@@ -125,8 +155,7 @@ void GridGraph::Connect(int x, int y) {
 }
 
 void GridGraph::Rebuild(int minX, int minY, int maxX, int maxY) {
-    for (int y = minY; y <= maxY; ++y)
-        for (int x = minX; x <= maxX; ++x) CheckNode(x, y);
+    CheckNodes(minX, minY, maxX, maxY);
     // Neighbours just outside the box see the changed nodes too.
     const int x0 = std::max(0, minX - 1), y0 = std::max(0, minY - 1);
     const int x1 = std::min(settings.width - 1, maxX + 1);

@@ -17,6 +17,10 @@ inline constexpr NodeIndex kNoNode = -1;
 
 /// Says whether the square of one node, centred at `center` with side `nodeSize`, can be walked.
 using WalkabilityCheck = std::function<bool(glm::vec2 center, float nodeSize)>;
+/// Says whether every node whose centre lies within `radius` of `center` can be walked, so that
+/// open ground is passed many nodes at a time. False whenever it cannot tell: those nodes are then
+/// asked one by one.
+using ClearCheck = std::function<bool(glm::vec2 center, float radius, float nodeSize)>;
 
 struct GridGraphSettings {
     glm::vec2 origin{0.0f};  // the lower left corner of the first node
@@ -51,8 +55,10 @@ struct NearestNode {
 /// walkers cannot take them.
 class GridGraph {
 public:
-    /// Lays out the nodes, all unwalkable until the first scan.
-    void Configure(const GridGraphSettings& settings, WalkabilityCheck check);
+    /// Lays out the nodes, all unwalkable until the first scan. The clear check, when given, must
+    /// never call ground clear that the walkability check would find blocked.
+    void Configure(const GridGraphSettings& settings, WalkabilityCheck check,
+                   ClearCheck clear = {});
     bool IsConfigured() const { return !walkable.empty(); }
     const GridGraphSettings& Settings() const { return settings; }
 
@@ -124,6 +130,7 @@ private:
     bool Valid(NodeIndex node) const { return node >= 0 && node < NodeCount(); }
     bool WalkableAt(int x, int y) const;
     void CheckNode(int x, int y);
+    void CheckNodes(int minX, int minY, int maxX, int maxY);
     void Connect(int x, int y);
     void Rebuild(int minX, int minY, int maxX, int maxY);
     void NumberAreas();
@@ -132,6 +139,7 @@ private:
 
     GridGraphSettings settings;
     WalkabilityCheck check;
+    ClearCheck clear;
     std::vector<std::uint8_t> walkable;
     std::vector<std::uint8_t> connections;
     std::vector<std::uint32_t> areas;

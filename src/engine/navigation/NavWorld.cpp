@@ -13,8 +13,9 @@ constexpr float kDestinationTolerance = 0.01f;
 
 }  // namespace
 
-void NavWorld::ConfigureGraph(const GridGraphSettings& settings, WalkabilityCheck check) {
-    graph.Configure(settings, std::move(check));
+void NavWorld::ConfigureGraph(const GridGraphSettings& settings, WalkabilityCheck check,
+                              ClearCheck clear) {
+    graph.Configure(settings, std::move(check), std::move(clear));
     graph.Scan();
     pendingUpdates.clear();
     RestartRunningSearch();

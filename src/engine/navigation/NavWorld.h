@@ -31,7 +31,8 @@ public:
     GridGraph& Graph() { return graph; }
     const GridGraph& Graph() const { return graph; }
     /// Lays out the grid anew and scans it.
-    void ConfigureGraph(const GridGraphSettings& settings, WalkabilityCheck check);
+    void ConfigureGraph(const GridGraphSettings& settings, WalkabilityCheck check,
+                        ClearCheck clear = {});
     /// Scans the whole grid now.
     void Scan();
     /// Re-checks the nodes in the box at the start of the next step, or at the next flush.

@@ -13,5 +13,8 @@ class PhysicsWorld;
 /// outlive the graph that uses the check.
 WalkabilityCheck ObstacleCheck(const PhysicsWorld& world, std::uint32_t obstacleLayers,
                                float diameter = 1.0f);
+/// Its clear check: no such collider comes within the nodes' circles around the given one.
+ClearCheck ObstacleClearCheck(const PhysicsWorld& world, std::uint32_t obstacleLayers,
+                              float diameter = 1.0f);
 
 }  // namespace engine

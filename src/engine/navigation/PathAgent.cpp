@@ -45,7 +45,8 @@ void Navigation::Configure(const Aabb& box, float nodeSize, std::uint32_t obstac
                            float agentDiameter) {
     Collider2D::SyncAll();
     World().ConfigureGraph(GridGraphSettings::Covering(box, nodeSize),
-                           ObstacleCheck(Collider2D::World(), obstacleLayers, agentDiameter));
+                           ObstacleCheck(Collider2D::World(), obstacleLayers, agentDiameter),
+                           ObstacleClearCheck(Collider2D::World(), obstacleLayers, agentDiameter));
 }
 
 void Navigation::Scan() {

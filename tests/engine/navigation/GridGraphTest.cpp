@@ -144,6 +144,60 @@ TEST(GridGraph, BoundedUpdateOpensAndClosesAGapAndRenumbersAreas) {
     EXPECT_EQ(graph.Area(graph.NodeAt({15, 5})), 1u);
 }
 
+// Open ground is passed a block at a time; the graph must come out as it does node by node, for
+// obstacles of every shape, at block edges and in a bounded update, while far fewer nodes are
+// asked about one by one.
+TEST(GridGraph, PassingOpenGroundInBlocksLeavesTheSameGraph) {
+    struct Case {
+        float nodeSize, diameter;
+    };
+    for (const Case c : {Case{0.5f, 0.6f}, Case{0.3f, 1.0f}, Case{1.0f, 2.5f}}) {
+        SCOPED_TRACE(testing::Message() << "nodes of " << c.nodeSize << ", walkers " << c.diameter);
+        PhysicsWorld physics;
+        const auto add = [&physics](const ColliderShape& shape, glm::vec2 at) {
+            return physics.Add({shape, {}, {at}, NavTestWorld::kObstacleLayer});
+        };
+        add(BoxShape{{0.2f, 7}}, {4.0f, 8});  // a thin wall along a block's edge
+        add(BoxShape{{3, 0.1f}}, {12, 3.99f});
+        add(CircleShape{0.4f}, {8.1f, 16});
+        add(CircleShape{1.5f}, {15.5f, 15.5f});
+        add(PolygonShape{{{10, 10}, {13, 10.5f}, {11, 13}}}, glm::vec2{0, 0});
+        add(PolygonShape{{{17, 2}, {19.5f, 6}}}, glm::vec2{0, 0});  // a lone segment
+        const ColliderHandle door = add(BoxShape{{2, 2}}, {6, 14});
+
+        // Obstacles in one quarter of the ground: the rest is open.
+        const auto settings = GridGraphSettings::Covering({{0, 0}, {40, 40}}, c.nodeSize);
+        const std::uint32_t layers = PhysicsLayerBit(NavTestWorld::kObstacleLayer);
+        int asked = 0;
+        const WalkabilityCheck node = ObstacleCheck(physics, layers, c.diameter);
+        const WalkabilityCheck counted = [&](glm::vec2 center, float size) {
+            ++asked;
+            return node(center, size);
+        };
+        GridGraph each, blocks;
+        each.Configure(settings, node);
+        blocks.Configure(settings, counted, ObstacleClearCheck(physics, layers, c.diameter));
+        const auto expectSame = [&] {
+            ASSERT_EQ(blocks.AreaCount(), each.AreaCount());
+            for (NodeIndex n = 0; n < each.NodeCount(); ++n) {
+                ASSERT_EQ(blocks.IsWalkable(n), each.IsWalkable(n)) << "node " << n;
+                ASSERT_EQ(blocks.Area(n), each.Area(n)) << "node " << n;
+                ASSERT_EQ(blocks.Connections(n), each.Connections(n)) << "node " << n;
+            }
+        };
+        each.Scan();
+        blocks.Scan();
+        expectSame();
+        EXPECT_LT(asked, each.NodeCount() / 2);
+
+        physics.Remove(door);
+        const Aabb opened{{4.5f, 12.5f}, {7.5f, 15.5f}};
+        each.Update(opened);
+        blocks.Update(opened);
+        expectSame();
+    }
+}
+
 TEST(GridGraph, RefusesGridsThatAreBadDataAndStaysSafeToAsk) {
     const GridGraphSettings bad[] = {
         {{0, 0}, 100000, 100000, 0.5f},
