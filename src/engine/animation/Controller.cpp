@@ -1,13 +1,19 @@
 #include "engine/animation/Controller.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -17,6 +23,64 @@ using Json = nlohmann::json;
 std::map<std::string, std::shared_ptr<const Controller>>& Cache() {
     static std::map<std::string, std::shared_ptr<const Controller>> cache;
     return cache;
+}
+
+constexpr std::string_view kRigEnding = ".rig.json";
+
+// A rig read ahead: parsed, or why it could not be.
+struct ReadRig {
+    std::shared_ptr<const Controller> controller;
+    std::string error;
+};
+using ReadRigs = std::map<std::string, ReadRig>;
+
+struct ReadingAhead {
+    std::filesystem::path root;  // the assets the rigs were read from
+    BackgroundJob<ReadRigs> job;
+    std::optional<ReadRigs> rigs;  // once the job is in
+};
+
+std::optional<ReadingAhead>& Ahead() {
+    static std::optional<ReadingAhead> ahead;
+    return ahead;
+}
+
+// Every rig of the folder, by name; runs on a thread of its own, and logs nothing.
+ReadRigs ReadFolder(const std::filesystem::path& folder) {
+    ReadRigs rigs;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failed)) {
+        const std::string file = entry.path().filename().string();
+        if (!file.ends_with(kRigEnding)) continue;
+        const std::string name = file.substr(0, file.size() - kRigEnding.size());
+        std::ifstream in(entry.path(), std::ios::binary);
+        if (!in) continue;  // read again when it is loaded, which says why it cannot be
+        std::ostringstream text;
+        text << in.rdbuf();
+        ReadRig& rig = rigs[name];
+        try {
+            rig.controller =
+                std::make_shared<const Controller>(Controller::Parse(name, text.str()));
+        } catch (const std::exception& error) {
+            rig.error = error.what();
+        }
+    }
+    return rigs;
+}
+
+// The rig as read ahead, when it was and the reading is done; taken out of what was read.
+std::optional<ReadRig> TakeReadAhead(const std::string& name) {
+    std::optional<ReadingAhead>& ahead = Ahead();
+    if (!ahead || ahead->root != Assets::Root()) return std::nullopt;
+    if (!ahead->rigs) {
+        if (!ahead->job.Ready()) return std::nullopt;
+        ahead->rigs = ahead->job.Take();
+    }
+    const auto found = ahead->rigs->find(name);
+    if (found == ahead->rigs->end()) return std::nullopt;
+    ReadRig rig = std::move(found->second);
+    ahead->rigs->erase(found);
+    return rig;
 }
 
 const std::map<std::string, TrackProperty> kProperties{
@@ -171,7 +235,10 @@ std::shared_ptr<const Controller> Controller::Load(const std::string& name) {
     if (const auto found = cache.find(name); found != cache.end()) return found->second;
     std::shared_ptr<const Controller> loaded;
     const std::string path = "animations/" + name + ".rig.json";
-    if (const auto text = Assets::ReadText(path)) {
+    if (std::optional<ReadRig> read = TakeReadAhead(name)) {
+        loaded = std::move(read->controller);
+        if (!loaded) Log::Error("the rig {} is broken: {}", path, read->error);
+    } else if (const auto text = Assets::ReadText(path)) {
         try {
             loaded = std::make_shared<const Controller>(Parse(name, *text));
         } catch (const std::exception& error) {
@@ -182,6 +249,14 @@ std::shared_ptr<const Controller> Controller::Load(const std::string& name) {
     }
     cache[name] = loaded;
     return loaded;
+}
+
+void Controller::ReadAhead() {
+    std::optional<ReadingAhead>& ahead = Ahead();
+    if (ahead) return;
+    const std::filesystem::path root = Assets::Root();
+    ahead.emplace(
+        root, BackgroundJob([folder = Assets::Path("animations")] { return ReadFolder(folder); }));
 }
 
 void Controller::Index() {

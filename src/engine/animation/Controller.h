@@ -80,6 +80,9 @@ struct Controller {
     /// The rig "animations/<name>.rig.json", loaded once; null (and one error naming it) when it
     /// is missing or broken.
     static std::shared_ptr<const Controller> Load(const std::string& name);
+    /// Reads and parses every rig of the animations folder on a thread of its own, so that their
+    /// first loads find them made; a rig loaded before they are in is read as usual. Once a run.
+    static void ReadAhead();
     /// Adds or replaces a controller made in code (the interface's open and close motions).
     static void Register(const std::string& name, std::shared_ptr<const Controller> controller);
 };

@@ -1,5 +1,6 @@
 #include "scenes/loading/LoadingScreen.h"
 
+#include "engine/animation/Controller.h"
 #include "engine/core/Time.h"
 #include "engine/drawing/Screen.h"
 #include "engine/render/Graphics.h"
@@ -43,6 +44,8 @@ void LoadingScreen::OnCreate() {
 
 void LoadingScreen::Start() {
     UpdateLang();
+    // The battle's rigs are parsed meanwhile, so that the battle scene's first frames need not.
+    engine::Controller::ReadAhead();
 }
 
 void LoadingScreen::UpdateLang() {
