@@ -120,7 +120,8 @@ private:
     // start-up
     void Load();
     void FixDataAfterLoad();
-    void SetAside(const std::string& why);
+    // Renames a damaged save out of the way of the next save; false when it could not.
+    bool SetAside(const std::string& why);
     void ProcessAuthentication(bool success);
     engine::Routine LoadFromCloud();
     void OnFileOpenToLoad(platform::CloudStatus status, const platform::SavedGame& game);

@@ -118,7 +118,12 @@ void DataManager::Load() {
         try {
             data = SaveFile::Decode(AsBytes(bytes));
         } catch (const nrbf::DecodeError& error) {
-            SetAside(error.what());
+            if (!SetAside(error.what())) {
+                // A new game would be saved over it.
+                saveUnreadable = true;
+                engine::Application::Quit(1);
+                return;
+            }
         }
     }
     FixDataAfterLoad();
@@ -128,7 +133,7 @@ void DataManager::Load() {
     StartRoutine(AddTime());
 }
 
-void DataManager::SetAside(const std::string& why) {
+bool DataManager::SetAside(const std::string& why) {
     // Kept under another name, so the next save cannot destroy what may still be rescued; the
     // cloud copy, when there is one, restores the progress in a moment.
     const std::filesystem::path save(saveGameFile);
@@ -142,11 +147,12 @@ void DataManager::SetAside(const std::string& why) {
     if (!std::filesystem::exists(aside)) std::filesystem::rename(save, aside, renamed);
     if (renamed || std::filesystem::exists(save)) {
         engine::Log::Error("the save file {} cannot be read ({}) nor set aside", saveGameFile, why);
-        return;
+        return false;
     }
     engine::Log::Warning(
         "the save file cannot be read ({}); it is kept as {} and a new game begins", why,
         aside.string());
+    return true;
 }
 
 void DataManager::FixDataAfterLoad() {

@@ -359,6 +359,25 @@ TEST_F(DataTest, DamagedSaveIsSetAsideUnderAFreeNameAndANewGameBegins) {
     }
 }
 
+// Every name a damaged save could be kept under is taken: a new game would be saved over it, so
+// the game stops as for a save it cannot open.
+TEST_F(DataTest, DamagedSaveThatCannotBeSetAsideStopsTheGameAndIsLeftAlone) {
+    Install& install = NewInstall("a");
+    const std::filesystem::path folder = install.files->DataFolder();
+    WriteFile(install.SaveFile(), "not a save at all");
+    WriteFile(folder / "q5.dat.damaged", "older");
+    for (int copy = 1; copy <= 100; ++copy)
+        WriteFile(folder / ("q5.dat.damaged." + std::to_string(copy)), "older");
+    Boot(install);
+    Step(30);
+    expectedErrors = 1;
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_FALSE(Data().dataLoaded);
+    EXPECT_FALSE(Data().Save());
+    End();
+    EXPECT_EQ(ReadFile(install.SaveFile()), "not a save at all");
+}
+
 TEST_F(DataTest, SaveThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
     Install& install = NewInstall("a");
     WriteFile(install.SaveFile(), "a save the player cannot open");
