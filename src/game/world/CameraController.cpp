@@ -41,8 +41,8 @@ void PanAndZoom::OnCreate() {
     if (cam) SetDefaultOrthographicSize(cam->orthographicSize, false);
 }
 
-// The desktop always has a pointer (fingers on a touch screen arrive as one too), so the mouse
-// path is the one in use there.
+// The desktop always has a mouse; fingers on a touch screen come as touches beside it, and while
+// any are down (or a gesture of theirs is still ending) they take the touch path.
 void PanAndZoom::Start() {
     canUseMouse = true;
     if (!cam)
@@ -116,7 +116,7 @@ void PanAndZoom::CameraInBounds() {
 void PanAndZoom::Update() {
     const GameManager* game = GameManager::Instance.get();
     if ((game && game->draggingNode) || !dragEnabled) return;
-    if (useMouse && canUseMouse) {
+    if (useMouse && canUseMouse && engine::Input::touchCount() == 0 && !fingersDown) {
         MousePath();
     } else {
         TouchPath();
@@ -174,6 +174,7 @@ void PanAndZoom::MousePath() {
 
 void PanAndZoom::TouchPath() {
     const int count = engine::Input::touchCount();
+    fingersDown = count > 0;
     if (count == 2) {
         const engine::Touch& a = engine::Input::GetTouch(0);
         const engine::Touch& b = engine::Input::GetTouch(1);

@@ -83,6 +83,8 @@ private:
     bool IsPointerOverUIObject() const;
     bool IsTap(glm::vec2 position) const;
     engine::Routine AnimateAutoZoom();
+
+    bool fingersDown = false;  // the touch path had fingers last frame
 };
 
 }  // namespace game

@@ -96,6 +96,38 @@ TEST_F(CameraControlTest, TheGroundFollowsTheFinger) {
     EXPECT_FALSE(pan->isTouching);
 }
 
+// The desktop has a mouse, but fingers on a touch screen go their own way: one drags the
+// ground, two pinch the zoom about the point between them.
+TEST_F(CameraControlTest, FingersDragAndPinchBesideTheMouse) {
+    Ground({200, 200});
+    using engine::TouchPhase;
+    const auto fingers = [&](std::vector<std::pair<glm::vec2, glm::vec2>> paths) {
+        for (std::size_t f = 0; f < paths.size(); ++f)
+            engine::Input::TouchChanged(static_cast<int>(f), paths[f].first, TouchPhase::Began);
+        Step();
+        constexpr int kFrames = 20;
+        for (int i = 1; i <= kFrames; ++i) {
+            for (std::size_t f = 0; f < paths.size(); ++f) {
+                const auto [from, to] = paths[f];
+                engine::Input::TouchChanged(static_cast<int>(f), from + (to - from) * (i / 20.f),
+                                            TouchPhase::Moved);
+            }
+            Step();
+        }
+        for (std::size_t f = 0; f < paths.size(); ++f)
+            engine::Input::TouchChanged(static_cast<int>(f), paths[f].second, TouchPhase::Ended);
+        Step(2);
+    };
+    fingers({{{360, 640}, {440, 600}}});
+    EXPECT_NEAR(CameraAt().x, -2, 1e-3f);
+    EXPECT_NEAR(CameraAt().y, -1, 1e-3f);
+    EXPECT_FALSE(pan->isTouching);
+
+    const float size = camera->orthographicSize;
+    fingers({{{300, 640}, {330, 640}}, {{420, 640}, {390, 640}}});  // from 120 pixels apart to 60
+    EXPECT_NEAR(camera->orthographicSize, size * 2, 0.2f);
+}
+
 TEST_F(CameraControlTest, OnlyAShortSmallPressIsATap) {
     struct Case {
         float seconds;
