@@ -80,6 +80,29 @@ TEST_F(UpgradesInTheGame, ATowerUpgradeBoughtInTheMenuReachesTheStandingTower) {
     EXPECT_EQ(LevelOf("wall_hp"), wall + 1);
 }
 
+// The wall's button carries a badge while its next upgrade can be paid, and the wall's bar shows
+// its level, one more for every five purchases.
+TEST_F(UpgradesInTheGame, TheWallButtonAndBarShowWhatTheWallUpgradeCanDo) {
+    const auto badge = [this] { return Shown("Canvas/LeftMenu/ButtonUpgradeWall/Alert"); };
+    Game().UpdateMoney();
+    EXPECT_TRUE(badge());
+    Save().money = 0;
+    Game().UpdateMoney();
+    EXPECT_FALSE(badge());
+
+    EXPECT_EQ(TextAt("Canvas/WallHealth/Level/Text"), "1");
+    Save().money = 100000;
+    Tap("ButtonUpgradeWall");
+    // Each purchase shows what it brought, and the fifth the wall's gift for its new level.
+    for (int i = 0; i < 10 && LevelOf("wall_hp") < 5; ++i) {
+        Tap("UpgradeWall/Frame/Content/Rows/UpgradeRow/ButtonBuy");
+        while (TapItem("Frame/Content/ButtonClaim")) {
+        }
+    }
+    EXPECT_EQ(LevelOf("wall_hp"), 5);
+    EXPECT_EQ(TextAt("Canvas/WallHealth/Level/Text"), "2");
+}
+
 TEST_F(UpgradesInTheGame, DrumsTripleTheDamageForTheirTime) {
     PowerupLessonDone();
     Save().powerupUnlocked.emplace_back("battle_drums");

@@ -144,6 +144,8 @@ void BuildWallHealth(const Context& context) {
     if (auto* wall = FindInScene<game::WallManager>(context.scene)) {
         wall->wallProgress = &bar.fill;
         wall->wallText = &bar.text;
+        // The wall's level sits on the bar's left end, as a tower's sits beside its bar.
+        wall->wallCurLevel = &kit::Badge(bar.root, "Level", {0, 0.5f}, "", {0, 0});
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/progression/GameProgressionManager.h"
+#include "game/wall/WallManager.h"
+#include "scenes/game/HudFind.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
@@ -17,6 +20,17 @@ engine::Object* Badge(engine::Object* button) {
     engine::Object& dot = kit::AlertDot(*button, {1, 0});
     dot.SetActive(false);
     return &dot;
+}
+
+// A glow over a button's face, under its icon and caption, off until there is something to see
+// behind it.
+engine::Object* Glow(engine::Object* button) {
+    if (!button) return nullptr;
+    engine::Object& glow = kit::Fill(*button, "Glow", -12);
+    kit::Picture(glow, "ui/glow").alpha = 0.8f;
+    glow.SetSiblingIndex(0);
+    glow.SetActive(false);
+    return &glow;
 }
 
 // With merges left the button counts them in place of its caption; without, the caption stays
@@ -48,6 +62,10 @@ void BuildProgression(engine::Scene& scene, engine::Object& managers) {
     progression.dailyNotification = Badge(progression.buttonDaily);
     progression.towerLevelNotification = Badge(progression.buttonTowerLevel);
     BindAutoMerge(progression, scene.Find("Canvas/LeftMenu/ButtonAutoMerge"));
+    if (auto* wall = hud::FindInScene<game::WallManager>(scene)) {
+        wall->wallUpgradeBadge = Badge(scene.Find("Canvas/LeftMenu/ButtonUpgradeWall"));
+        wall->wallUpgradeGlow = Glow(progression.buttonTowerLevel);
+    }
 }
 
 }  // namespace scenes
