@@ -1,5 +1,7 @@
 #include "platform/desktop/SystemLocale.h"
 
+#include <locale>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,6 +39,15 @@ TEST(Locale, TheFirstSetVariableDecides) {
     EXPECT_EQ(platform::desktop::SystemLocale().region, "VN");
     for (const char* name : names) ::unsetenv(name);
     EXPECT_EQ(platform::desktop::SystemLocale().language, "");
+}
+
+// "C" writes a point; a locale this system lacks gives the same rather than failing, and asking
+// leaves the process's own locale, in which the game's files are written, alone.
+TEST(Locale, TheDecimalSeparatorFallsBackToAPoint) {
+    EXPECT_EQ(platform::desktop::DecimalSeparatorOf("C"), ".");
+    EXPECT_EQ(platform::desktop::DecimalSeparatorOf("xx_YY.UTF-8"), ".");
+    EXPECT_EQ(platform::desktop::DecimalSeparatorOf(""), ".");
+    EXPECT_EQ(std::locale().name(), "C");
 }
 
 }  // namespace

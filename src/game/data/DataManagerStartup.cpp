@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 #include "game/common/EventManager.h"
+#include "game/common/Misc.h"
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/config/ConfigDocument.h"
 #include "game/data/BuiltInConfig.h"
@@ -90,6 +91,8 @@ void DataManager::Start() {
     // The screen stays awake by itself: the engine keeps the desktop's screen saver off while the
     // game's window is shown.
     platform::Services& services = Platform::Get();
+    if (!services.app.decimalSeparator.empty())
+        Misc::SetDecimalSeparator(services.app.decimalSeparator);
     const std::filesystem::path folder = services.files->DataFolder();
     saveGameFile = (folder / Config::savedata_file).string();
     jsonGameData = (folder / Config::json_file).string();

@@ -79,8 +79,9 @@ std::unique_ptr<DesktopServices> DesktopServices::Create(const DesktopOptions& o
     std::unique_ptr<DesktopServices> services(new DesktopServices(std::move(*lock)));
     Mailbox& mailbox = services->mailbox;
     const Locale locale = SystemLocale();
-    services->app = AppInfo{SCRAPWALL_VERSION, locale.language,     locale.region,
-                            *backend,          SCRAPWALL_STORE_URL, SCRAPWALL_SOCIAL_URL};
+    services->app = AppInfo{SCRAPWALL_VERSION,        locale.language, locale.region,
+                            SystemDecimalSeparator(), *backend,        SCRAPWALL_STORE_URL,
+                            SCRAPWALL_SOCIAL_URL};
 
     auto files = std::make_shared<DesktopFiles>(dataFolder, PackagedAssetsFolder());
     services->notifier =

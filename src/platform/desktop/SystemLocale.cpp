@@ -1,6 +1,8 @@
 #include "platform/desktop/SystemLocale.h"
 
 #include <cstdlib>
+#include <locale>
+#include <stdexcept>
 
 namespace platform::desktop {
 namespace {
@@ -33,6 +35,25 @@ Locale ParseLocale(std::string_view name) {
         if (region.size() == 2 && IsLetters(region)) locale.region = Cased(region, true);
     }
     return locale;
+}
+
+std::string DecimalSeparatorOf(const std::string& localeName) {
+    try {
+        // Only asked of the named locale: the process's own stays "C", which the game's files are
+        // read and written in.
+        return std::string(
+            1, std::use_facet<std::numpunct<char>>(std::locale(localeName)).decimal_point());
+    } catch (const std::runtime_error&) {
+        return ".";
+    }
+}
+
+std::string SystemDecimalSeparator() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return DecimalSeparatorOf(value);
+    }
+    return ".";
 }
 
 Locale SystemLocale() {

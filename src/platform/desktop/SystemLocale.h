@@ -17,4 +17,11 @@ Locale ParseLocale(std::string_view name);
 /// The locale that messages are shown in: the first of LC_ALL, LC_MESSAGES and LANG that is set.
 Locale SystemLocale();
 
+/// The decimal separator of a locale's number format; "." for "C" and for a locale that this
+/// system does not have.
+std::string DecimalSeparatorOf(const std::string& localeName);
+/// That of the locale numbers are written in: the first of LC_ALL, LC_NUMERIC and LANG that is
+/// set.
+std::string SystemDecimalSeparator();
+
 }  // namespace platform::desktop

@@ -1,4 +1,5 @@
 #include "DataFixture.h"
+#include "game/common/Misc.h"
 
 #include "support/LoopbackServer.h"
 
@@ -306,6 +307,16 @@ TEST_F(DataTest, AgreementNeedsMoreThanTwoSecondsOfPlay) {
         EXPECT_EQ(Data().data.agreed, played > 2) << played;
         End();
     }
+}
+
+// Amounts are written with the decimal separator of the player's number format.
+TEST_F(DataTest, MoneyIsWrittenWithTheSystemsDecimalSeparator) {
+    Install& install = NewInstall("a");
+    install.services.app.decimalSeparator = ",";
+    Boot(install);
+    ASSERT_TRUE(Loaded());
+    EXPECT_EQ(game::Misc::toMoney(1530), "1,53K");
+    game::Misc::SetDecimalSeparator(".");
 }
 
 TEST_F(DataTest, UnknownSavedLanguageFallsBackToEnglish) {
