@@ -12,7 +12,6 @@ struct AppInfo {
     std::string decimalSeparator = ".";  // of the system's number format
     std::string backendUrl;              // ends with "/", or empty when the game has no backend
     std::string storeUrl;
-    std::string socialUrl;
 };
 
 }  // namespace platform

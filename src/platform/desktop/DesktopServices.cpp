@@ -80,8 +80,7 @@ std::unique_ptr<DesktopServices> DesktopServices::Create(const DesktopOptions& o
     Mailbox& mailbox = services->mailbox;
     const Locale locale = SystemLocale();
     services->app = AppInfo{SCRAPWALL_VERSION,        locale.language, locale.region,
-                            SystemDecimalSeparator(), *backend,        SCRAPWALL_STORE_URL,
-                            SCRAPWALL_SOCIAL_URL};
+                            SystemDecimalSeparator(), *backend,        SCRAPWALL_STORE_URL};
 
     auto files = std::make_shared<DesktopFiles>(dataFolder, PackagedAssetsFolder());
     services->notifier =

@@ -145,7 +145,7 @@ struct Install {
         const char* assets = std::getenv("SCRAPWALL_ASSETS");
         files = std::make_shared<FlakyFiles>(dataFolder, assets ? assets : "assets");
         services.files = files;
-        services.app = platform::AppInfo{"1.2.3", "en", "US", ".", std::move(backend), "", ""};
+        services.app = platform::AppInfo{"1.2.3", "en", "US", ".", std::move(backend), ""};
         services.http = std::make_unique<platform::desktop::DesktopHttp>(services.mailbox);
         auto cloud = std::make_unique<platform::desktop::LocalGameServices>(services.mailbox, files,
                                                                             cloudFolder, "player");
