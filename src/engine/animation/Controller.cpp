@@ -255,8 +255,8 @@ void Controller::ReadAhead() {
     std::optional<ReadingAhead>& ahead = Ahead();
     if (ahead) return;
     const std::filesystem::path root = Assets::Root();
-    ahead.emplace(
-        root, BackgroundJob([folder = Assets::Path("animations")] { return ReadFolder(folder); }));
+    ahead.emplace(ReadingAhead{
+        root, BackgroundJob([folder = Assets::Path("animations")] { return ReadFolder(folder); })});
 }
 
 void Controller::Index() {
