@@ -1,5 +1,6 @@
 #include "scenes/game/GameScene.h"
 
+#include "engine/animation/Controller.h"
 #include "engine/core/Assets.h"
 #include "engine/drawing/Camera.h"
 #include "engine/drawing/Renderers.h"
@@ -44,6 +45,10 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <system_error>
 
 namespace scenes {
 
@@ -74,15 +79,32 @@ constexpr std::array kThemes{Theme{game::ThemeType::Default, "default"},
                              Theme{game::ThemeType::Snow, "snow"},
                              Theme{game::ThemeType::Mud, "mud"}};
 
-// A piece of scenery named for one theme, in another theme's folder: the same name when that
-// folder has it, else a stand-in of like size.
-std::string SceneryIn(const std::string& theme, const std::string& piece) {
-    std::string own = fmt::format("scenery/{}/{}", theme, piece);
-    if (std::filesystem::exists(engine::Assets::Path("art/" + own + ".svg"))) return own;
-    const bool tall = piece.starts_with("tree");
-    const char* standIn = tall ? (theme == "mud" ? "tree_dead" : "tree_bare") : "rock_small";
-    return fmt::format("scenery/{}/{}", theme, standIn);
-}
+// The scenery pictures of each theme's folder, each folder listed once for the whole scene.
+class SceneryFolders {
+public:
+    // A piece of scenery named for one theme, in another theme's folder: the same name when that
+    // folder has it, else a stand-in of like size.
+    std::string In(const std::string& theme, const std::string& piece) {
+        if (Listed(theme).contains(piece)) return fmt::format("scenery/{}/{}", theme, piece);
+        const bool tall = piece.starts_with("tree");
+        const char* standIn = tall ? (theme == "mud" ? "tree_dead" : "tree_bare") : "rock_small";
+        return fmt::format("scenery/{}/{}", theme, standIn);
+    }
+
+private:
+    const std::set<std::string>& Listed(const std::string& theme) {
+        const auto found = folders.find(theme);
+        if (found != folders.end()) return found->second;
+        std::set<std::string>& names = folders[theme];
+        std::error_code failed;
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 engine::Assets::Path("art/scenery/" + theme), failed))
+            if (entry.path().extension() == ".svg") names.insert(entry.path().stem().string());
+        return names;
+    }
+
+    std::map<std::string, std::set<std::string>> folders;
+};
 
 void BuildGround(engine::Scene& scene, engine::Object& theme, const char* folder,
                  const LevelLayout& layout) {
@@ -142,13 +164,13 @@ void BuildGround(engine::Scene& scene, engine::Object& theme, const char* folder
 }
 
 void BuildScenery(engine::Scene& scene, engine::Object& theme, const char* folder,
-                  const LevelLayout& layout) {
+                  const LevelLayout& layout, SceneryFolders& pictures) {
     engine::Object& scenery = scene.CreateObject("Scenery", &theme);
     for (const LevelLayout::Piece& piece : layout.scenery) {
         engine::Object& placed = scene.CreateObject(piece.sprite, &scenery);
         placed.SetLocalPosition({piece.at.x, piece.at.y, 0});
         auto& picture = placed.AddComponent<engine::SpriteRenderer>();
-        picture.SetSprite(SceneryIn(folder, piece.sprite));
+        picture.SetSprite(pictures.In(folder, piece.sprite));
         picture.pivot = {-1, -1};
     }
 }
@@ -171,14 +193,14 @@ engine::Object& BuildViewArea(engine::Scene& scene, engine::Object& background,
 }
 
 engine::Object& BuildBackground(engine::Scene& scene, engine::Object& root,
-                                const LevelLayout& layout) {
+                                const LevelLayout& layout, SceneryFolders& pictures) {
     engine::Object& background = scene.CreateObject("Background", &root);
     auto& themes = root.AddComponent<game::ThemeMap>();
     for (const Theme& theme : kThemes) {
         engine::Object& look =
             scene.CreateObject(fmt::format("Theme_{}", theme.folder), &background);
         BuildGround(scene, look, theme.folder, layout);
-        BuildScenery(scene, look, theme.folder, layout);
+        BuildScenery(scene, look, theme.folder, layout, pictures);
         look.SetActive(layout.theme == theme.folder);
         themes.themeSettings.push_back({theme.type, &look});
     }
@@ -224,12 +246,13 @@ void BuildLinks(engine::Scene& scene, engine::Object& root, game::MapLevel& desc
     }
 }
 
-void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const char* file) {
+void BuildLevel(engine::Scene& scene, engine::Object& levels, int index, const char* file,
+                SceneryFolders& pictures) {
     const std::optional<LevelLayout> layout = LevelLayout::Load(file);
     if (!layout) return;
     engine::Object& root = scene.CreateObject(fmt::format("Level_{}", index), &levels);
     auto& described = root.AddComponent<game::MapLevel>();
-    engine::Object& viewArea = BuildBackground(scene, root, *layout);
+    engine::Object& viewArea = BuildBackground(scene, root, *layout, pictures);
     engine::Object& buildings = scene.CreateObject("Buildings", &root);
     BuildCrafter(buildings, *layout);
     BuildSlots(root, *layout);
@@ -286,8 +309,9 @@ void BuildGameScene(engine::Scene& scene) {
     engine::Object& map = scene.CreateObject("Map");
     map.AddComponent<game::Map>();
     engine::Object& levels = scene.CreateObject("Levels", &map);
+    SceneryFolders pictures;
     for (std::size_t i = 0; i < kLevelFiles.size(); ++i)
-        BuildLevel(scene, levels, static_cast<int>(i), kLevelFiles[i]);
+        BuildLevel(scene, levels, static_cast<int>(i), kLevelFiles[i], pictures);
     managers.AddComponent<game::MapManager>().levelsRoot = &levels;
 
     // One grid serves every level: they share the ground, and only the bound one has colliders.
@@ -304,6 +328,11 @@ void BuildGameScene(engine::Scene& scene) {
     BuildAdScreens(scene);
     BuildTutorial(scene);
     BindProgressionToHud(scene);
+}
+
+void ReadGameSceneAhead() {
+    LevelLayout::ReadAhead({kLevelFiles.begin(), kLevelFiles.end()});
+    engine::Controller::ReadAhead();
 }
 
 void RegisterGameScene() {

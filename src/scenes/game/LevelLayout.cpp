@@ -1,9 +1,17 @@
 #include "scenes/game/LevelLayout.h"
 
 #include "engine/core/Assets.h"
+#include "engine/core/BackgroundJob.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <utility>
 
 namespace scenes {
 
@@ -61,21 +69,87 @@ LevelLayout Parse(const nlohmann::json& json) {
     return layout;
 }
 
+std::string PathOf(const std::string& name) {
+    return "levels/" + name + ".json";
+}
+
+// A layout read from its text: the layout, or why it cannot be read.
+struct ReadLayout {
+    std::optional<LevelLayout> layout;
+    std::string error;
+};
+
+ReadLayout FromText(const std::string& name, const std::string& text) {
+    try {
+        return {Parse(nlohmann::json::parse(text)), ""};
+    } catch (const nlohmann::json::exception& error) {
+        return {std::nullopt,
+                fmt::format("the level layout {} cannot be read: {}", PathOf(name), error.what())};
+    }
+}
+
+using ReadLayouts = std::map<std::string, ReadLayout>;
+
+struct ReadingAhead {
+    std::filesystem::path root;  // the assets the layouts were read from
+    engine::BackgroundJob<ReadLayouts> job;
+    std::optional<ReadLayouts> layouts;  // once the job is in
+};
+
+std::optional<ReadingAhead>& Ahead() {
+    static std::optional<ReadingAhead> ahead;
+    return ahead;
+}
+
+// Runs on a thread of its own and logs nothing: a file it cannot open is left to its load.
+ReadLayouts ReadFiles(const std::filesystem::path& root, const std::vector<std::string>& names) {
+    ReadLayouts layouts;
+    for (const std::string& name : names) {
+        std::ifstream in(root / PathOf(name), std::ios::binary);
+        if (!in) continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        layouts[name] = FromText(name, text.str());
+    }
+    return layouts;
+}
+
+std::optional<ReadLayout> TakeReadAhead(const std::string& name) {
+    std::optional<ReadingAhead>& ahead = Ahead();
+    if (!ahead || ahead->root != engine::Assets::Root()) return std::nullopt;
+    if (!ahead->layouts) {
+        if (!ahead->job.Ready()) return std::nullopt;
+        ahead->layouts = ahead->job.Take();
+    }
+    const auto found = ahead->layouts->find(name);
+    if (found == ahead->layouts->end()) return std::nullopt;
+    ReadLayout read = std::move(found->second);
+    ahead->layouts->erase(found);
+    return read;
+}
+
 }  // namespace
 
 std::optional<LevelLayout> LevelLayout::Load(const std::string& name) {
-    const std::string path = "levels/" + name + ".json";
-    const std::optional<std::string> text = engine::Assets::ReadText(path);
-    if (!text) {
-        engine::Log::Error("the level layout {} is missing", path);
-        return std::nullopt;
+    std::optional<ReadLayout> read = TakeReadAhead(name);
+    if (!read) {
+        const std::optional<std::string> text = engine::Assets::ReadText(PathOf(name));
+        if (!text) {
+            engine::Log::Error("the level layout {} is missing", PathOf(name));
+            return std::nullopt;
+        }
+        read = FromText(name, *text);
     }
-    try {
-        return Parse(nlohmann::json::parse(*text));
-    } catch (const nlohmann::json::exception& error) {
-        engine::Log::Error("the level layout {} cannot be read: {}", path, error.what());
-        return std::nullopt;
-    }
+    if (!read->error.empty()) engine::Log::Error("{}", read->error);
+    return std::move(read->layout);
+}
+
+void LevelLayout::ReadAhead(std::vector<std::string> names) {
+    std::optional<ReadingAhead>& ahead = Ahead();
+    if (ahead) return;
+    const std::filesystem::path root = engine::Assets::Root();
+    ahead.emplace(root, engine::BackgroundJob(
+                            [root, names = std::move(names)] { return ReadFiles(root, names); }));
 }
 
 }  // namespace scenes

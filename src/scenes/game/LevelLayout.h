@@ -57,6 +57,9 @@ struct LevelLayout {
     /// The layout "levels/<name>.json"; nothing (and one logged error) when it is missing or
     /// broken.
     static std::optional<LevelLayout> Load(const std::string& name);
+    /// Reads and parses the layouts on a thread of its own, so that their loads find them read;
+    /// a layout loaded before they are in is read as usual. Once a run.
+    static void ReadAhead(std::vector<std::string> names);
 };
 
 }  // namespace scenes

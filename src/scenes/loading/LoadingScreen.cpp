@@ -1,6 +1,5 @@
 #include "scenes/loading/LoadingScreen.h"
 
-#include "engine/animation/Controller.h"
 #include "engine/core/Time.h"
 #include "engine/drawing/Screen.h"
 #include "engine/render/Graphics.h"
@@ -10,6 +9,7 @@
 #include "game/common/MonoBehaviorExtensions.h"
 #include "game/data/DataManager.h"
 #include "game/data/TranslatorManager.h"
+#include "scenes/game/GameScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,8 +44,8 @@ void LoadingScreen::OnCreate() {
 
 void LoadingScreen::Start() {
     UpdateLang();
-    // The battle's rigs are parsed meanwhile, so that the battle scene's first frames need not.
-    engine::Controller::ReadAhead();
+    // The battle scene's files are read meanwhile, so that its first frames need not.
+    ReadGameSceneAhead();
 }
 
 void LoadingScreen::UpdateLang() {
