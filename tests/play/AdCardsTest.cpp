@@ -1,3 +1,4 @@
+#include "CanvasBox.h"
 #include "PlayedGame.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/RectTransform.h"
@@ -16,18 +17,8 @@
 
 namespace {
 
-struct Box {
-    glm::vec2 min{1e9f}, max{-1e9f};
-};
-
-Box BoxOf(const engine::Object& object) {
-    Box box;
-    for (const glm::vec2 corner : object.GetComponent<engine::RectTransform>()->WorldCorners()) {
-        box.min = glm::min(box.min, corner);
-        box.max = glm::max(box.max, corner);
-    }
-    return box;
-}
+using playing::Box;
+using playing::BoxOf;
 
 // Boxes may touch; they overlap when they share more than a couple of canvas units.
 bool Overlap(const Box& a, const Box& b) {

@@ -1,27 +1,15 @@
+#include "CanvasBox.h"
 #include "PlayedGame.h"
 #include "engine/scene/Object.h"
-#include "engine/widgets/RectTransform.h"
 
 #include <gtest/gtest.h>
-
-#include <glm/common.hpp>
 
 #include <vector>
 
 namespace {
 
-struct Box {
-    glm::vec2 min{1e9f}, max{-1e9f};  // canvas y grows downwards
-};
-
-Box BoxOf(const engine::Object& object) {
-    Box box;
-    for (const glm::vec2 corner : object.GetComponent<engine::RectTransform>()->WorldCorners()) {
-        box.min = glm::min(box.min, corner);
-        box.max = glm::max(box.max, corner);
-    }
-    return box;
-}
+using playing::Box;
+using playing::BoxOf;
 
 // The lowest of the column's rows that are shown.
 Box LastRow(const engine::Object& rows) {

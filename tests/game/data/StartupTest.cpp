@@ -370,37 +370,39 @@ TEST_F(DataTest, DamagedSaveIsSetAsideUnderAFreeNameAndANewGameBegins) {
     }
 }
 
-// Every name a damaged save could be kept under is taken: a new game would be saved over it, so
-// the game stops as for a save it cannot open.
-TEST_F(DataTest, DamagedSaveThatCannotBeSetAsideStopsTheGameAndIsLeftAlone) {
+// A save the game cannot use, and cannot keep out of the way of the next save either.
+class UnusableSave : public DataTest {
+protected:
+    // The game stops at once, takes nothing in, saves nothing and leaves the stored save as it
+    // was.
+    void ExpectStoppedLeaving(Install& install, const std::string& stored) {
+        Boot(install);
+        Step(30);
+        expectedErrors = 1;
+        EXPECT_TRUE(engine::Application::QuitRequested());
+        EXPECT_FALSE(Data().dataLoaded);
+        EXPECT_FALSE(Data().Save());
+        End();
+        EXPECT_EQ(ReadFile(install.SaveFile()), stored);
+    }
+};
+
+// Every name a damaged save could be kept under is taken: a new game would be saved over it.
+TEST_F(UnusableSave, ADamagedOneThatCannotBeSetAside) {
     Install& install = NewInstall("a");
     const std::filesystem::path folder = install.files->DataFolder();
     WriteFile(install.SaveFile(), "not a save at all");
     WriteFile(folder / "q5.dat.damaged", "older");
     for (int copy = 1; copy <= 100; ++copy)
         WriteFile(folder / ("q5.dat.damaged." + std::to_string(copy)), "older");
-    Boot(install);
-    Step(30);
-    expectedErrors = 1;
-    EXPECT_TRUE(engine::Application::QuitRequested());
-    EXPECT_FALSE(Data().dataLoaded);
-    EXPECT_FALSE(Data().Save());
-    End();
-    EXPECT_EQ(ReadFile(install.SaveFile()), "not a save at all");
+    ExpectStoppedLeaving(install, "not a save at all");
 }
 
-TEST_F(DataTest, SaveThatCannotBeOpenedStopsTheGameAndIsLeftAlone) {
+TEST_F(UnusableSave, OneThatCannotBeOpened) {
     Install& install = NewInstall("a");
     WriteFile(install.SaveFile(), "a save the player cannot open");
     install.files->unreadable = install.SaveFile();
-    Boot(install);
-    Step(30);
-    expectedErrors = 1;
-    EXPECT_TRUE(engine::Application::QuitRequested());
-    EXPECT_FALSE(Data().dataLoaded);
-    EXPECT_FALSE(Data().Save());
-    End();
-    EXPECT_EQ(ReadFile(install.SaveFile()), "a save the player cannot open");
+    ExpectStoppedLeaving(install, "a save the player cannot open");
     EXPECT_FALSE(std::filesystem::exists(install.CachedConfig()));
 }
 
