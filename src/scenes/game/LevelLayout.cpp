@@ -114,24 +114,23 @@ ReadLayouts ReadFiles(const std::filesystem::path& root, const std::vector<std::
     return layouts;
 }
 
-std::optional<ReadLayout> TakeReadAhead(const std::string& name) {
+std::optional<ReadLayout> ReadAheadCopy(const std::string& name) {
     std::optional<ReadingAhead>& ahead = Ahead();
     if (!ahead || ahead->root != engine::Assets::Root()) return std::nullopt;
     if (!ahead->layouts) {
         if (!ahead->job.Ready()) return std::nullopt;
         ahead->layouts = ahead->job.Take();
     }
+    // Kept: the wall loads its level's layout too.
     const auto found = ahead->layouts->find(name);
     if (found == ahead->layouts->end()) return std::nullopt;
-    ReadLayout read = std::move(found->second);
-    ahead->layouts->erase(found);
-    return read;
+    return found->second;
 }
 
 }  // namespace
 
 std::optional<LevelLayout> LevelLayout::Load(const std::string& name) {
-    std::optional<ReadLayout> read = TakeReadAhead(name);
+    std::optional<ReadLayout> read = ReadAheadCopy(name);
     if (!read) {
         const std::optional<std::string> text = engine::Assets::ReadText(PathOf(name));
         if (!text) {
