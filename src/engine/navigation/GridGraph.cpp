@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 namespace {
@@ -130,7 +131,8 @@ void GridGraph::CheckNodes(int minX, int minY, int maxX, int maxY) {
                     glm::length(last - first) * 0.5f + settings.nodeSize * kReachMargin;
                 if (clear((first + last) * 0.5f, reach, settings.nodeSize)) {
                     for (int y = blockY; y <= endY; ++y)
-                        std::fill_n(walkable.begin() + y * settings.width + blockX,
+                        std::fill_n(walkable.begin() +
+                                        static_cast<std::ptrdiff_t>(y) * settings.width + blockX,
                                     endX - blockX + 1, std::uint8_t{1});
                     continue;
                 }

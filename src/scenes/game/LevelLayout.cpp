@@ -147,8 +147,9 @@ void LevelLayout::ReadAhead(std::vector<std::string> names) {
     std::optional<ReadingAhead>& ahead = Ahead();
     if (ahead) return;
     const std::filesystem::path root = engine::Assets::Root();
-    ahead.emplace(root, engine::BackgroundJob(
-                            [root, names = std::move(names)] { return ReadFiles(root, names); }));
+    ahead.emplace(ReadingAhead{root, engine::BackgroundJob([root, names = std::move(names)] {
+                                   return ReadFiles(root, names);
+                               })});
 }
 
 }  // namespace scenes
