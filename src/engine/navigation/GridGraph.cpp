@@ -156,14 +156,40 @@ void GridGraph::Connect(int x, int y) {
     connections[y * settings.width + x] = mask;
 }
 
+void GridGraph::ConnectRow(int y, int fromX, int toX) {
+    const int width = settings.width;
+    if (y == 0 || y == settings.depth - 1 || width < 3) {
+        for (int x = fromX; x <= toX; ++x) Connect(x, y);
+        return;
+    }
+    // Inside the grid every neighbour exists, and is read straight from the row above or below.
+    if (fromX == 0) Connect(0, y);
+    if (toX == width - 1) Connect(width - 1, y);
+    const std::uint8_t* open = walkable.data();
+    for (int x = std::max(fromX, 1); x <= std::min(toX, width - 2); ++x) {
+        const int node = y * width + x;
+        if (open[node] == 0) {
+            connections[node] = 0;
+            continue;
+        }
+        const unsigned east = open[node + 1], north = open[node + width];
+        const unsigned west = open[node - 1], south = open[node - width];
+        unsigned mask = east | north << 1 | west << 2 | south << 3;
+        if ((east & north) != 0 && open[node + width + 1] != 0) mask |= 1u << 4;
+        if ((west & north) != 0 && open[node + width - 1] != 0) mask |= 1u << 5;
+        if ((west & south) != 0 && open[node - width - 1] != 0) mask |= 1u << 6;
+        if ((east & south) != 0 && open[node - width + 1] != 0) mask |= 1u << 7;
+        connections[node] = static_cast<std::uint8_t>(mask);
+    }
+}
+
 void GridGraph::Rebuild(int minX, int minY, int maxX, int maxY) {
     CheckNodes(minX, minY, maxX, maxY);
     // Neighbours just outside the box see the changed nodes too.
     const int x0 = std::max(0, minX - 1), y0 = std::max(0, minY - 1);
     const int x1 = std::min(settings.width - 1, maxX + 1);
     const int y1 = std::min(settings.depth - 1, maxY + 1);
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) Connect(x, y);
+    for (int y = y0; y <= y1; ++y) ConnectRow(y, x0, x1);
     NumberAreas();
     ResolveLinks();
     ++version;
@@ -203,19 +229,22 @@ void GridGraph::NumberAreas() {
         while (!floodStack.empty()) {
             const NodeIndex node = floodStack.back();
             floodStack.pop_back();
-            const int x = node % width;
             const int y = node / width;
+            const int x = node - y * width;
             box.Add(x, y);
-            walkableBox.Add(x, y);
             // Straight joins suffice: a diagonal join needs both straight ones beside it.
             for (int d = 0; d < 4; ++d) {
                 if ((connections[node] & (1u << d)) == 0) continue;
-                const NodeIndex next = (y + kDirections[d][1]) * width + x + kDirections[d][0];
+                const NodeIndex next = node + kDirections[d][1] * width + kDirections[d][0];
                 if (areas[next] != 0) continue;
                 areas[next] = area;
                 floodStack.push_back(next);
             }
         }
+    }
+    for (const CellBox& box : areaBoxes) {
+        walkableBox.Add(box.minX, box.minY);
+        walkableBox.Add(box.maxX, box.maxY);
     }
 }
 

@@ -132,6 +132,7 @@ private:
     void CheckNode(int x, int y);
     void CheckNodes(int minX, int minY, int maxX, int maxY);
     void Connect(int x, int y);
+    void ConnectRow(int y, int fromX, int toX);
     void Rebuild(int minX, int minY, int maxX, int maxY);
     void NumberAreas();
     void ResolveLinks();

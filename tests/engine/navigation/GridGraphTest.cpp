@@ -146,7 +146,8 @@ TEST(GridGraph, BoundedUpdateOpensAndClosesAGapAndRenumbersAreas) {
 
 // Open ground is passed a block at a time; the graph must come out as it does node by node, for
 // obstacles of every shape, at block edges and in a bounded update, while far fewer nodes are
-// asked about one by one.
+// asked about one by one. Its joins are those that walkability alone gives, at the grid's edges
+// as well as inside.
 TEST(GridGraph, PassingOpenGroundInBlocksLeavesTheSameGraph) {
     struct Case {
         float nodeSize, diameter;
@@ -177,8 +178,28 @@ TEST(GridGraph, PassingOpenGroundInBlocksLeavesTheSameGraph) {
         GridGraph each, blocks;
         each.Configure(settings, node);
         blocks.Configure(settings, counted, ObstacleClearCheck(physics, layers, c.diameter));
+        // Joins worked out from walkability alone: straight to a walkable neighbour, diagonal
+        // where both straight neighbours beside it are walkable too.
+        const auto expectedJoins = [&](NodeIndex n) {
+            const int width = settings.width;
+            const auto open = [&](int x, int y) {
+                return x >= 0 && y >= 0 && x < width && y < settings.depth &&
+                       each.IsWalkable(y * width + x);
+            };
+            const int x = n % width, y = n / width;
+            unsigned mask = 0;
+            if (!open(x, y)) return mask;
+            for (int d = 0; d < 8; ++d) {
+                const int dx = GridGraph::kDirections[d][0], dy = GridGraph::kDirections[d][1];
+                if (open(x + dx, y + dy) && (d < 4 || (open(x + dx, y) && open(x, y + dy))))
+                    mask |= 1u << d;
+            }
+            return mask;
+        };
         const auto expectSame = [&] {
             ASSERT_EQ(blocks.AreaCount(), each.AreaCount());
+            for (NodeIndex n = 0; n < each.NodeCount(); ++n)
+                ASSERT_EQ(each.Connections(n), expectedJoins(n)) << "node " << n;
             for (NodeIndex n = 0; n < each.NodeCount(); ++n) {
                 ASSERT_EQ(blocks.IsWalkable(n), each.IsWalkable(n)) << "node " << n;
                 ASSERT_EQ(blocks.Area(n), each.Area(n)) << "node " << n;
