@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Text.h"
 #include "game/data/Translator.h"
@@ -33,12 +34,15 @@ game::RewardCell& BuildBonusCell(engine::Object& panel, int index) {
     engine::Image& picture = kit::Picture(icon, "");
     picture.preserveAspect = true;
     // A long name takes two lines rather than shrinking to nothing.
-    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {164, 58}, {0.5f, 0}, {0, 124});
+    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {148, 60}, {0.5f, 0}, {0, 122});
     engine::Text& titleText = kit::Label(title, "", 28, engine::TextAlign::Center, kit::kInk, 0);
     titleText.style.wrap = true;
     engine::Object& badge = kit::Box(card, "Badge", {0.5f, 1}, {156, 46}, {0.5f, 1}, {0, -14});
     kit::Picture(badge, "ui/capsule");
-    engine::Text& badgeText = kit::Label(kit::Fill(badge, "Text", 6), "", 24);
+    // The words keep clear of the capsule's round ends.
+    engine::Object& words = kit::Fill(badge, "Text", 6);
+    words.GetComponent<engine::RectTransform>()->sizeDelta.x -= 16;
+    engine::Text& badgeText = kit::Label(words, "", 24);
     engine::Object& check = kit::Box(card, "Check", {1, 0}, {62, 62}, {0.5f, 0.5f}, {-14, 14});
     kit::Picture(check, "ui/check").preserveAspect = true;
     check.SetActive(false);

@@ -60,7 +60,7 @@ game::UIRewardCell& BuildCell(engine::Object& content, int index) {
     engine::Image& picture = kit::Picture(icon, "icons/gift");
     picture.preserveAspect = true;
     // A long name takes two lines rather than shrinking to nothing.
-    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {164, 56}, {0.5f, 0}, {0, 128});
+    engine::Object& title = kit::Box(card, "Title", {0.5f, 0}, {148, 60}, {0.5f, 0}, {0, 126});
     engine::Text& titleText = kit::Label(title, "", 28, engine::TextAlign::Center, kit::kInk, 0);
     titleText.style.wrap = true;
     engine::Object& badge = kit::Box(card, "Badge", {0.5f, 1}, {136, 48}, {0.5f, 1}, {0, -14});
