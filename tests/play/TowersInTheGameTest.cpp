@@ -99,6 +99,23 @@ TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
     EXPECT_EQ(game::DataManager::Instance->data.money, coins);
 }
 
+// The plate of level badge and bar under a tower is part of it: a drag from the plate merges.
+TEST_F(TowersInTheGame, ADragFromTheBadgeUnderATowerMovesTheTower) {
+    game::DataManager::Instance->data.money = 1000;
+    driver->Tap(OnScreen(Slot(1).object()));
+    driver->Tap(OnScreen(Slot(2).object()));
+    driver->Advance(1);
+    game::Node* dragged = TowerOn(Slot(1));
+    game::Node* kept = TowerOn(Slot(2));
+    ASSERT_TRUE(dragged && kept);
+    const engine::Object* badge = dragged->object().FindChild("Badge");
+    ASSERT_NE(badge, nullptr);
+    driver->Drag(OnScreen(*badge), OnScreen(kept->object()));
+    driver->Advance(0.5);
+    EXPECT_EQ(kept->nodeLevel, 2);
+    EXPECT_FALSE(dragged->object().activeSelf());
+}
+
 // With a tower on every slot of a level, no tower's body covers another's: a corner may touch.
 TEST_F(TowersInTheGame, TowersOnNeighbouringSlotsStandClearOfEachOther) {
     constexpr float kTouch = 0.05f;  // square world units

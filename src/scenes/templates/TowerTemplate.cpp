@@ -22,8 +22,9 @@ namespace {
 
 // Where things sit on a tower, in world units from the node (which stands one unit above its
 // slot, so the tower's feet are at -1).
-constexpr glm::vec2 kPressBox{1.7f, 2.3f};
-constexpr glm::vec2 kPressOffset{0, 0.1f};
+// A press on the tower or on the plate of badge and bar under it picks the tower up.
+constexpr glm::vec2 kPressBox{1.9f, 2.7f};
+constexpr glm::vec2 kPressOffset{0, -0.1f};
 constexpr glm::vec2 kFloorBox{1.4f, 0.7f};
 constexpr glm::vec2 kFloorOffset{0, -0.8f};
 constexpr glm::vec3 kMuzzle{0, 0.7f, 0};
