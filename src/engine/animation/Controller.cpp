@@ -253,8 +253,8 @@ std::shared_ptr<const Controller> Controller::Load(const std::string& name) {
 
 void Controller::ReadAhead() {
     std::optional<ReadingAhead>& ahead = Ahead();
-    if (ahead) return;
     const std::filesystem::path root = Assets::Root();
+    if (ahead && ahead->root == root) return;
     ahead.emplace(ReadingAhead{
         root, BackgroundJob([folder = Assets::Path("animations")] { return ReadFolder(folder); })});
 }

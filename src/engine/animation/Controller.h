@@ -81,7 +81,8 @@ struct Controller {
     /// is missing or broken.
     static std::shared_ptr<const Controller> Load(const std::string& name);
     /// Reads and parses every rig of the animations folder on a thread of its own, so that their
-    /// first loads find them made; a rig loaded before they are in is read as usual. Once a run.
+    /// first loads find them made; a rig loaded before they are in is read as usual. Once a run
+    /// for the same assets.
     static void ReadAhead();
     /// Adds or replaces a controller made in code (the interface's open and close motions).
     static void Register(const std::string& name, std::shared_ptr<const Controller> controller);

@@ -145,8 +145,8 @@ std::optional<LevelLayout> LevelLayout::Load(const std::string& name) {
 
 void LevelLayout::ReadAhead(std::vector<std::string> names) {
     std::optional<ReadingAhead>& ahead = Ahead();
-    if (ahead) return;
     const std::filesystem::path root = engine::Assets::Root();
+    if (ahead && ahead->root == root) return;
     ahead.emplace(ReadingAhead{root, engine::BackgroundJob([root, names = std::move(names)] {
                                    return ReadFiles(root, names);
                                })});

@@ -58,7 +58,7 @@ struct LevelLayout {
     /// broken.
     static std::optional<LevelLayout> Load(const std::string& name);
     /// Reads and parses the layouts on a thread of its own, so that their loads find them read;
-    /// a layout loaded before they are in is read as usual. Once a run.
+    /// a layout loaded before they are in is read as usual. Once a run for the same assets.
     static void ReadAhead(std::vector<std::string> names);
 };
 
