@@ -83,7 +83,7 @@ TEST_F(UpgradesInTheGame, ATowerUpgradeBoughtInTheMenuReachesTheStandingTower) {
 // The wall's button carries a badge while its next upgrade can be paid, and the wall's bar shows
 // its level, one more for every five purchases.
 TEST_F(UpgradesInTheGame, TheWallButtonAndBarShowWhatTheWallUpgradeCanDo) {
-    const auto badge = [this] { return Shown("Canvas/LeftMenu/ButtonUpgradeWall/Alert"); };
+    const auto badge = [] { return Shown("Canvas/LeftMenu/ButtonUpgradeWall/Alert"); };
     Game().UpdateMoney();
     EXPECT_TRUE(badge());
     Save().money = 0;

@@ -96,8 +96,8 @@ TEST_F(MusicStreamsTest, VoicesAddUpAtTheirVolumesAndRunOut) {
     EXPECT_LT(MusicStreams::Length(engine::Assets::Path("music/absent.ogg").string()), 0);
     EXPECT_NEAR(MusicStreams::Length(path), 0.414, 0.01);
 
-    std::vector<int> voices;
-    for (int i = 0; i < MusicStreams::kVoices; ++i) voices.push_back(streams.Start(path, true, 0));
+    std::vector<int> voices(MusicStreams::kVoices);
+    for (int& voice : voices) voice = streams.Start(path, true, 0);
     EXPECT_EQ(streams.Start(path, true, 128), -1);
     streams.SetVolume(voices[0], SDL_MIX_MAXVOLUME);
     streams.SetVolume(voices[1], SDL_MIX_MAXVOLUME);

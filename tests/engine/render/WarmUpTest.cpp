@@ -88,7 +88,7 @@ TEST_F(RenderTest, PicturesReadAheadAreReadOnceAndWaitedForWhenDrawnFirst) {
 
     // Packed afresh while a copy is read: it comes into the new pages.
     sprites.Queue(big, 2);
-    std::vector<std::uint32_t> filler(512 * 512, 0xffffffffu);
+    std::vector<std::uint32_t> filler(std::size_t{512} * 512, 0xffffffffu);
     while (graphics->Pictures().Add(filler.data(), 512 * 4, 512, 512)) {
     }
     graphics->BeginFrame();
