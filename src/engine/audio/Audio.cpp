@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -84,6 +85,11 @@ float Seconds(const Mix_Chunk& chunk) {
 
 void Audio::Open() {
     if (isOpen) return;
+    // A process that leaves without closing the device (a test program, an early exit) would
+    // free the music streams while the device's thread still mixes them: the device is closed
+    // first, as this runs before the destructors of everything made before it.
+    static const bool closedAtExit = [] { return std::atexit([] { Audio::Close(); }) == 0; }();
+    (void)closedAtExit;
     Mix_Init(MIX_INIT_OGG);
     if (!StartDevice()) {
         const std::string reason = SDL_GetError();

@@ -4,6 +4,7 @@
 #include "engine/scene/WorldFixture.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -151,6 +152,19 @@ TEST_F(AudioSourceTest, MusicPlaysAtOnceOnSeveralSourcesAndAfterTheDeviceReopens
         track->Stop();
         EXPECT_FALSE(track->isPlaying());
     }
+}
+
+// A program that ends with the device still open (a test program, an early exit) ends cleanly:
+// the device's thread has stopped mixing before the music streams are freed.
+TEST_F(AudioSourceTest, LeavingWithTheDeviceOpenEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::World::Reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
