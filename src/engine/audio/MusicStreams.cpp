@@ -48,13 +48,11 @@ struct MusicStreams::Track {
         while (!ended && SDL_AudioStreamAvailable(convert) < bytes) {
             int section = 0;
             const long got = ov_read(&file, read, kReadBytes, kBigEndian, 2, 1, &section);
+            // A damaged page (a hole) is passed over; a looping track starts again at its end.
+            const bool goesOn = got == OV_HOLE || (got == 0 && loop && ov_pcm_seek(&file, 0) == 0);
             if (got > 0) {
                 SDL_AudioStreamPut(convert, read, static_cast<int>(got));
-            } else if (got == OV_HOLE) {
-                continue;  // a damaged page: the decoder goes on after it
-            } else if (got == 0 && loop && ov_pcm_seek(&file, 0) == 0) {
-                continue;
-            } else {
+            } else if (!goesOn) {
                 SDL_AudioStreamFlush(convert);
                 ended = true;
             }
