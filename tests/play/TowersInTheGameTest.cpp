@@ -12,11 +12,13 @@
 #include "game/world/MapManager.h"
 
 #include <gtest/gtest.h>
+
 #include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,15 +72,18 @@ protected:
     game::BuildingSlot& Slot(int i) {
         return *Game().buildingSlots.at(static_cast<std::size_t>(i));
     }
+    /// Two first-level towers bought by taps, on the second and third slots.
+    std::pair<game::Node*, game::Node*> BuyTwo() {
+        game::DataManager::Instance->data.money = 1000;
+        driver->Tap(OnScreen(Slot(1).object()));
+        driver->Tap(OnScreen(Slot(2).object()));
+        driver->Advance(1);
+        return {TowerOn(Slot(1)), TowerOn(Slot(2))};
+    }
 };
 
 TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
-    game::DataManager::Instance->data.money = 1000;
-    driver->Tap(OnScreen(Slot(1).object()));
-    driver->Tap(OnScreen(Slot(2).object()));
-    driver->Advance(1);
-    game::Node* dragged = TowerOn(Slot(1));
-    game::Node* kept = TowerOn(Slot(2));
+    const auto [dragged, kept] = BuyTwo();
     ASSERT_NE(dragged, nullptr);
     ASSERT_NE(kept, nullptr);
     EXPECT_FALSE(Slot(1).object().activeSelf());
@@ -101,12 +106,7 @@ TEST_F(TowersInTheGame, TappedTowersMergeByDragAndComeBackAfterARestart) {
 
 // The plate of level badge and bar under a tower is part of it: a drag from the plate merges.
 TEST_F(TowersInTheGame, ADragFromTheBadgeUnderATowerMovesTheTower) {
-    game::DataManager::Instance->data.money = 1000;
-    driver->Tap(OnScreen(Slot(1).object()));
-    driver->Tap(OnScreen(Slot(2).object()));
-    driver->Advance(1);
-    game::Node* dragged = TowerOn(Slot(1));
-    game::Node* kept = TowerOn(Slot(2));
+    const auto [dragged, kept] = BuyTwo();
     ASSERT_TRUE(dragged && kept);
     const engine::Object* badge = dragged->object().FindChild("Badge");
     ASSERT_NE(badge, nullptr);

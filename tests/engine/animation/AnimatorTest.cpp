@@ -1,13 +1,8 @@
 #include "engine/animation/Animator.h"
 
 #include "../scene/WorldFixture.h"
-#include "engine/core/Assets.h"
-#include "engine/core/BackgroundJob.h"
-#include "engine/core/Log.h"
-#include "support/TempDir.h"
+#include "support/ReadAheadAssets.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -187,35 +182,24 @@ TEST_F(AnimatorTest, BrokenRigsAreRefusedWithAReason) {
 // broken one refused with its reason when it is loaded, once, even though the files have gone by
 // then; a rig the folder does not hold is still missing.
 TEST(ControllerReadAhead, RigsLoadAsTheyWouldHaveBeenRead) {
-    testsupport::TempDir root;
-    std::filesystem::create_directories(root / "animations");
-    std::ofstream(root / "animations/ahead_door.rig.json") << kDoor;
-    std::ofstream(root / "animations/ahead_broken.rig.json") << "{";
-    std::vector<std::string> errors;
-    engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view message) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(message);
-    });
-    const std::filesystem::path assets = engine::Assets::Root();
-    engine::Assets::SetRoot(root.Path());
-    engine::BackgroundJobs::SetLockstep(true);  // the reading is in by the first load
+    testsupport::ReadAheadAssets folder("animations");
+    folder.Write("ahead_door.rig.json", kDoor);
+    folder.Write("ahead_broken.rig.json", "{");
     Controller::ReadAhead();
 
     const auto door = Controller::Load("ahead_door");
-    std::filesystem::remove_all(root / "animations");
+    folder.RemoveFiles();
     EXPECT_EQ(Controller::Load("ahead_broken"), nullptr);
     EXPECT_EQ(Controller::Load("ahead_broken"), nullptr);
     EXPECT_EQ(Controller::Load("ahead_missing"), nullptr);
 
-    engine::BackgroundJobs::SetLockstep(false);
-    engine::Assets::SetRoot(assets);
-    engine::Log::SetSink({});
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->defaultState, "idle");
     EXPECT_EQ(door->states.size(), 3u);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_TRUE(errors[0].starts_with("the rig animations/ahead_broken.rig.json is broken"))
-        << errors[0];
-    EXPECT_EQ(errors[1], "the rig animations/ahead_missing.rig.json is missing");
+    ASSERT_EQ(folder.errors.size(), 2u);
+    EXPECT_TRUE(folder.errors[0].starts_with("the rig animations/ahead_broken.rig.json is broken"))
+        << folder.errors[0];
+    EXPECT_EQ(folder.errors[1], "the rig animations/ahead_missing.rig.json is missing");
 }
 
 }  // namespace
